@@ -1,0 +1,183 @@
+// The libcurl web client: a queue of URL fetches served by a few worker threads, each reusing one
+// easy handle so the files of one asset folder travel over kept-alive connections.
+#include "engine/curl/curl_web_client.h"
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// A level loads a handful of files; four transfers at a time keep one slow file from holding up the
+// rest without opening a connection per file.
+constexpr std::size_t kMaxWorkers = 4;
+constexpr long kConnectTimeoutMs = 5'000;
+constexpr long kTransferTimeoutMs = 15'000;
+constexpr long kMaxRedirects = 5;
+// Game text files are kilobytes; this only stops a wrong URL from filling memory.
+constexpr std::size_t kMaxBodyBytes = std::size_t{64} << 20;
+
+void initCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Job {
+  std::string url;
+  std::shared_ptr<WebRequest> request;
+};
+
+struct Outcome {
+  std::string text;
+  std::string error;
+};
+
+// What the libcurl callbacks of one transfer share with it.
+struct Transfer {
+  std::string body;
+  bool tooLarge = false;
+  const std::atomic<bool>* closing = nullptr;
+};
+
+std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) {
+  auto& transfer = *static_cast<Transfer*>(user);
+  const std::size_t bytes = size * count;
+  if (transfer.body.size() + bytes > kMaxBodyBytes) {
+    transfer.tooLarge = true;
+    return CURL_WRITEFUNC_ERROR;
+  }
+  transfer.body.append(data, bytes);
+  return bytes;
+}
+
+// libcurl calls this at least once a second, also while waiting; non-zero aborts the transfer.
+int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<Transfer*>(user)->closing->load() ? 1 : 0;
+}
+
+Outcome fetch(CURL* curl, const std::string& url, const std::atomic<bool>& closing) {
+  Transfer transfer;
+  transfer.closing = &closing;
+  char detail[CURL_ERROR_SIZE] = {};
+
+  curl_easy_reset(curl);
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
+  // A server may move a file to another web address, never point the game at a local file.
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, kTransferTimeoutMs);
+  // Worker threads must not take signals; libcurl would otherwise use SIGALRM for its timeouts.
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_USERAGENT, "seesaw-duel");
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+
+  const CURLcode result = curl_easy_perform(curl);
+  // The buffer belongs to this call; the handle outlives it.
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+
+  if (result == CURLE_ABORTED_BY_CALLBACK) return {"", "fetch of " + url + " cancelled: the game is closing"};
+  if (transfer.tooLarge) return {"", url + " is larger than " + std::to_string(kMaxBodyBytes >> 20) + " MiB"};
+  if (result != CURLE_OK) {
+    const std::string reason = detail[0] != '\0' ? detail : curl_easy_strerror(result);
+    return {"", "could not fetch " + url + ": " + reason};
+  }
+  // file:// transfers leave the status at 0.
+  long status = 0;
+  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  if (status >= 400) return {std::move(transfer.body), "HTTP " + std::to_string(status) + " from " + url};
+  return {std::move(transfer.body), ""};
+}
+
+class CurlWebClient final : public WebClient {
+ public:
+  CurlWebClient() { initCurlOnce(); }
+  ~CurlWebClient() override;
+
+  std::shared_ptr<WebRequest> get(const std::string& url) override;
+
+ private:
+  void work();
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Job> queue_;
+  std::vector<std::thread> workers_;
+  std::size_t idleWorkers_ = 0;
+  // Set once, under mutex_ so waiting workers see it; transfers in flight poll it without the lock.
+  std::atomic<bool> closing_{false};
+};
+
+CurlWebClient::~CurlWebClient() {
+  std::deque<Job> unstarted;
+  {
+    std::lock_guard lock(mutex_);
+    closing_.store(true);
+    unstarted.swap(queue_);
+  }
+  wake_.notify_all();
+  for (Job& job : unstarted) job.request->complete("", "fetch of " + job.url + " cancelled: the game is closing");
+  for (std::thread& worker : workers_) worker.join();
+}
+
+std::shared_ptr<WebRequest> CurlWebClient::get(const std::string& url) {
+  auto request = std::make_shared<WebRequest>();
+  std::lock_guard lock(mutex_);
+  queue_.push_back({url, request});
+  if (queue_.size() > idleWorkers_ && workers_.size() < kMaxWorkers) {
+    try {
+      workers_.emplace_back([this] { work(); });
+    } catch (const std::system_error&) {
+      // Without any worker the request would wait forever; with some, it waits its turn.
+      if (workers_.empty()) {
+        queue_.pop_back();
+        request->complete("", "could not fetch " + url + ": no thread for the transfer");
+      }
+    }
+  }
+  wake_.notify_one();
+  return request;
+}
+
+void CurlWebClient::work() {
+  CURL* curl = curl_easy_init();
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    ++idleWorkers_;
+    wake_.wait(lock, [this] { return closing_.load() || !queue_.empty(); });
+    --idleWorkers_;
+    if (closing_.load()) break;
+    Job job = std::move(queue_.front());
+    queue_.pop_front();
+    lock.unlock();
+    Outcome outcome =
+        curl ? fetch(curl, job.url, closing_) : Outcome{"", "could not fetch " + job.url + ": libcurl did not start"};
+    job.request->complete(std::move(outcome.text), std::move(outcome.error));
+    lock.lock();
+  }
+  lock.unlock();
+  if (curl) curl_easy_cleanup(curl);
+}
+
+}  // namespace
+
+std::unique_ptr<WebClient> makeCurlWebClient() { return std::make_unique<CurlWebClient>(); }
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+// Files: the read-only asset folder, whole-file reads, and text fetched from a URL (file:// or http://).
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// The asset folder as given (--assets): a directory path or a URL.
+const std::string& assetsPath();
+void setAssetsPath(std::string path);
+
+// Joins folder and file with one "/" between them, never two.
+std::string combinePath(const std::string& folder, const std::string& file);
+
+// The whole file as text, or nothing when it cannot be read.
+std::optional<std::string> readTextFile(const std::string& path);
+
+// One request for the text at a URL. It runs beside the frame loop; a waiting routine polls isDone().
+class WebRequest {
+ public:
+  bool isDone() const { return done_.load(); }
+  // Valid once done: the body as delivered, and an error text that is empty on success.
+  std::string text() const;
+  std::string error() const;
+
+  // Called once by the web client when the transfer has ended.
+  void complete(std::string text, std::string error);
+
+ private:
+  mutable std::mutex mutex_;
+  std::string text_;
+  std::string error_;
+  std::atomic<bool> done_{false};
+};
+
+class WebClient {
+ public:
+  virtual ~WebClient() = default;
+  virtual std::shared_ptr<WebRequest> get(const std::string& url) = 0;
+};
+
+// Starts a request through the installed client; with none installed it completes at once with an error.
+std::shared_ptr<WebRequest> fetchText(const std::string& url);
+void installWebClient(std::unique_ptr<WebClient> client);
+
+}  // namespace engine

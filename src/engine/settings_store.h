@@ -1,0 +1,26 @@
+// The settings store: the game's only persistent state, integer and string values under case-sensitive keys.
+// Every write is committed at once; reads name the default returned while a key is absent.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+
+  virtual int getInt(std::string_view key, int defaultValue) const = 0;
+  virtual std::string getString(std::string_view key, const std::string& defaultValue) const = 0;
+  virtual bool hasKey(std::string_view key) const = 0;
+  virtual void setInt(std::string_view key, int value) = 0;
+  virtual void setString(std::string_view key, const std::string& value) = 0;
+};
+
+// The store the game reads and writes; the app installs the persisted one, tests an in-memory one.
+SettingsStore& settings();
+void installSettings(std::unique_ptr<SettingsStore> store);
+
+}  // namespace engine

@@ -1,0 +1,157 @@
+// Timed calls by name and waiting routines: which clock each waits on, and when each stops.
+#include <gtest/gtest.h>
+
+#include "support/test_world.h"
+
+namespace {
+
+using testing_support::WorldTest;
+
+class Timer : public engine::Behaviour {
+ public:
+  using Behaviour::Behaviour;
+  const engine::CallTable& calls() const override {
+    static const auto table = engine::CallTable::of<Timer>({{"Ring", &Timer::Ring}});
+    return table;
+  }
+  void Ring() {
+    ++rings;
+    ringTime = engine::World::current().time.time;
+  }
+
+  engine::Routine waitScaled(float duration) {
+    co_await engine::seconds(duration);
+    finished = true;
+  }
+  engine::Routine waitReal(float duration) {
+    co_await engine::real_seconds(duration);
+    finished = true;
+  }
+  engine::Routine countFrames() {
+    for (;;) {
+      ++steps;
+      co_await engine::next_frame();
+    }
+  }
+
+  int rings = 0;
+  double ringTime = 0;
+  bool finished = false;
+  int steps = 0;
+};
+
+class TimingTest : public WorldTest {
+ protected:
+  Timer& timer = world.createObject("Timer").addComponent<Timer>();
+};
+
+TEST_F(TimingTest, ATimedCallWaitsScaledTime) {
+  timer.Invoke("Ring", 0.5f);
+  runFrames(29);  // 0.483 s
+  EXPECT_EQ(timer.rings, 0);
+  EXPECT_TRUE(timer.IsInvoking("Ring"));
+  runFrames(2);
+  EXPECT_EQ(timer.rings, 1);
+  EXPECT_NEAR(timer.ringTime, 0.5, 1.0 / 60.0);
+  runFrames(60);
+  EXPECT_EQ(timer.rings, 1);
+}
+
+TEST_F(TimingTest, ATimedCallNeverFiresAtTimeScaleZero) {
+  world.time.timeScale = 0.0f;
+  timer.Invoke("Ring", 0.1f);
+  runFrames(600);
+  EXPECT_EQ(timer.rings, 0);
+  world.time.timeScale = 1.0f;
+  runFrames(7);
+  EXPECT_EQ(timer.rings, 1);
+}
+
+TEST_F(TimingTest, SlowMotionStretchesATimedCall) {
+  world.time.timeScale = 0.5f;
+  timer.Invoke("Ring", 0.5f);
+  runFrames(58);  // 0.967 real seconds = 0.483 scaled
+  EXPECT_EQ(timer.rings, 0);
+  runFrames(3);
+  EXPECT_EQ(timer.rings, 1);
+}
+
+TEST_F(TimingTest, ACancelledCallDoesNotFire) {
+  timer.Invoke("Ring", 0.1f);
+  timer.CancelInvoke("Ring");
+  runFrames(30);
+  EXPECT_EQ(timer.rings, 0);
+}
+
+TEST_F(TimingTest, ATimedCallStillFiresOnADisabledBehaviour) {
+  timer.Invoke("Ring", 0.1f);
+  timer.setEnabled(false);
+  runFrames(10);
+  EXPECT_EQ(timer.rings, 1);
+}
+
+TEST_F(TimingTest, AnUnknownNameIsLoggedOnceAndNothingIsScheduled) {
+  timer.Invoke("Rnig", 0.1f);
+  timer.Invoke("Rnig", 0.2f);
+  runFrames(30);
+  EXPECT_EQ(timesLogged("Timer has no operation \"Rnig\""), 1);
+  EXPECT_FALSE(timer.IsInvoking("Rnig"));
+}
+
+TEST_F(TimingTest, AScaledWaitNeverEndsAtTimeScaleZeroButARealWaitDoes) {
+  world.time.timeScale = 0.0f;
+  timer.StartCoroutine(timer.waitScaled(0.2f));
+  runFrames(120);
+  EXPECT_FALSE(timer.finished);
+
+  Timer& other = world.createObject("Other").addComponent<Timer>();
+  other.StartCoroutine(other.waitReal(0.2f));
+  runFrames(11);
+  EXPECT_FALSE(other.finished);
+  runFrames(2);
+  EXPECT_TRUE(other.finished);
+}
+
+TEST_F(TimingTest, ARoutineRunsItsFirstStepAtOnceAndThenOncePerFrame) {
+  timer.StartCoroutine(timer.countFrames());
+  EXPECT_EQ(timer.steps, 1);
+  runFrames(3);
+  EXPECT_EQ(timer.steps, 4);
+}
+
+TEST_F(TimingTest, ARoutineStopsWhenItsObjectIsDeactivatedButNotWhenDisabled) {
+  timer.StartCoroutine(timer.countFrames());
+  timer.setEnabled(false);
+  runFrames(2);
+  EXPECT_EQ(timer.steps, 3);
+
+  timer.gameObject().setActive(false);
+  runFrames(2);
+  timer.gameObject().setActive(true);
+  runFrames(2);
+  EXPECT_EQ(timer.steps, 3);
+}
+
+TEST_F(TimingTest, ARoutineStopsWithItsDestroyedObject) {
+  timer.StartCoroutine(timer.countFrames());
+  world.destroy(timer.gameObject());
+  runFrames(3);
+  EXPECT_EQ(world.findByName("Timer"), nullptr);
+}
+
+TEST_F(TimingTest, ARoutineWaitsUntilItsConditionHolds) {
+  bool ready = false;
+  bool resumed = false;
+  auto waiter = [&]() -> engine::Routine {
+    co_await engine::until([&] { return ready; });
+    resumed = true;
+  };
+  timer.StartCoroutine(waiter());
+  runFrames(5);
+  EXPECT_FALSE(resumed);
+  ready = true;
+  runFrames(1);
+  EXPECT_TRUE(resumed);
+}
+
+}  // namespace
