@@ -1,0 +1,318 @@
+// The settings store holds the player's whole progress: both stores keep the same contract, and the SQLite
+// store keeps it across runs, survives a damaged file and loses no acknowledged write when the game is killed.
+#include "engine/settings_store.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/null/memory_settings_store.h"
+#include "engine/sqlite/sqlite_settings_store.h"
+#include "settings_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using settings_test::LogCapture;
+using settings_test::TempFolder;
+
+std::vector<fs::path> movedAsideFiles(const fs::path& folder) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename().string().starts_with("settings.db.corrupt-")) found.push_back(entry.path());
+  }
+  return found;
+}
+
+std::string fileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+// ---- The contract, for both stores ----
+
+struct StoreKind {
+  const char* name;
+  std::function<std::unique_ptr<engine::SettingsStore>(const fs::path& folder)> open;
+};
+
+void PrintTo(const StoreKind& kind, std::ostream* out) { *out << kind.name; }
+
+class SettingsStoreContract : public testing::TestWithParam<StoreKind> {
+ protected:
+  TempFolder folder;
+  std::unique_ptr<engine::SettingsStore> store = GetParam().open(folder.path());
+};
+
+TEST_P(SettingsStoreContract, AnAbsentKeyReadsTheDefaultOfEachReadAndIsNotPresent) {
+  EXPECT_EQ(store->getInt("LEVEL", 1), 1);
+  EXPECT_EQ(store->getInt("LEVEL", 0), 0);
+  EXPECT_EQ(store->getString("NAME", ""), "");
+  EXPECT_EQ(store->getString("NAME", "nobody"), "nobody");
+  EXPECT_FALSE(store->hasKey("LEVEL"));
+  EXPECT_FALSE(store->hasKey("NAME"));
+}
+
+TEST_P(SettingsStoreContract, IntegersRoundTripOverTheWhole32BitRange) {
+  for (const int value : {0, 1, -1, 101, INT_MAX, INT_MIN}) {
+    store->setInt("LEVEL", value);
+    EXPECT_EQ(store->getInt("LEVEL", 7), value);
+    EXPECT_TRUE(store->hasKey("LEVEL"));
+  }
+}
+
+TEST_P(SettingsStoreContract, StringsRoundTripExactly) {
+  const std::vector<std::string> names = {"you", "  Ann  ", "", "Zoë ✓", std::string("a\0b", 3), "O'Neil; --"};
+  for (const auto& name : names) {
+    store->setString("NAME", name);
+    EXPECT_EQ(store->getString("NAME", "default"), name);
+    EXPECT_TRUE(store->hasKey("NAME"));
+  }
+}
+
+TEST_P(SettingsStoreContract, AWriteReplacesTheValueAndTouchesNoOtherKey) {
+  store->setInt("LEVEL", 4);
+  store->setInt("PATTERN", 9);
+  store->setInt("LEVEL", 5);
+  EXPECT_EQ(store->getInt("LEVEL", 1), 5);
+  EXPECT_EQ(store->getInt("PATTERN", 1), 9);
+}
+
+TEST_P(SettingsStoreContract, ReadingAKeyAsTheOtherTypeReturnsTheDefault) {
+  store->setString("NAME", "7");
+  store->setInt("LEVEL", 7);
+  EXPECT_EQ(store->getInt("NAME", -5), -5);
+  EXPECT_EQ(store->getString("LEVEL", "none"), "none");
+
+  store->setInt("NAME", 3);  // a write of the other type replaces the value and its type
+  EXPECT_EQ(store->getInt("NAME", -5), 3);
+  EXPECT_EQ(store->getString("NAME", "none"), "none");
+}
+
+TEST_P(SettingsStoreContract, KeysAreCaseSensitive) {
+  store->setInt("LEVEL", 12);
+  store->setInt("level", 3);
+  EXPECT_EQ(store->getInt("LEVEL", 1), 12);
+  EXPECT_EQ(store->getInt("level", 1), 3);
+  EXPECT_FALSE(store->hasKey("Level"));
+}
+
+TEST_P(SettingsStoreContract, KeysWithQuotesAndSemicolonsAreStoredLiterally) {
+  const std::vector<std::string> keys = {"it's", "K' OR '1'='1", "\"quoted\"", "x'); DROP TABLE settings; --", "K%"};
+  for (size_t i = 0; i < keys.size(); ++i) store->setInt(keys[i], static_cast<int>(i) + 10);
+  for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(store->getInt(keys[i], -1), static_cast<int>(i) + 10) << keys[i];
+  EXPECT_FALSE(store->hasKey("K"));
+  EXPECT_FALSE(store->hasKey("KX"));
+  store->setInt("LEVEL", 2);
+  EXPECT_EQ(store->getInt("LEVEL", 1), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothStores, SettingsStoreContract,
+    testing::Values(StoreKind{"Memory",
+                              [](const fs::path&) { return std::make_unique<engine::MemorySettingsStore>(); }},
+                    StoreKind{"Sqlite", [](const fs::path& folder) { return engine::openSqliteSettings(folder); }}),
+    [](const testing::TestParamInfo<StoreKind>& info) { return std::string(info.param.name); });
+
+// ---- The SQLite store on disk ----
+
+TEST(SqliteSettingsStore, KeepsEveryValueAndItsTypeAcrossCloseAndReopen) {
+  TempFolder temp;
+  const fs::path folder = temp.path() / "not" / "yet" / "made";
+  {
+    auto store = engine::openSqliteSettings(folder);
+    store->setInt("LEVEL", 38);
+    store->setInt("TUTORIAL_4", 0);
+    store->setString("NAME", "  Ann  ");
+    store->setString("Wings", "7");
+  }
+  LogCapture log;
+  auto store = engine::openSqliteSettings(folder);
+  EXPECT_EQ(store->getInt("LEVEL", 1), 38);
+  EXPECT_TRUE(store->hasKey("TUTORIAL_4"));
+  EXPECT_EQ(store->getInt("TUTORIAL_4", 1), 0);
+  EXPECT_EQ(store->getString("NAME", ""), "  Ann  ");
+  EXPECT_EQ(store->getInt("Wings", -1), -1);
+  EXPECT_TRUE(log.lines.empty());
+}
+
+TEST(SqliteSettingsStore, TheFileIsInWalMode) {
+  TempFolder folder;
+  const fs::path file = folder.path() / "settings.db";
+  {
+    auto store = engine::openSqliteSettings(folder.path());
+    store->setInt("LEVEL", 2);
+    EXPECT_TRUE(fs::exists(folder.path() / "settings.db-wal"));
+  }
+  // Bytes 18 and 19 of a database file are its write and read format versions: 2 means WAL.
+  const std::string header = fileBytes(file);
+  ASSERT_GE(header.size(), 20u);
+  EXPECT_EQ(header[18], 2);
+  EXPECT_EQ(header[19], 2);
+}
+
+// What a damaged settings.db looks like; `damage` turns a good file with a few keys into it.
+struct Damage {
+  const char* name;
+  std::function<void(const fs::path& file)> damage;
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
+class DamagedSettingsFile : public testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedSettingsFile, IsMovedAsideWithOneLogLineAndAFreshStoreWorks) {
+  TempFolder folder;
+  const fs::path file = folder.path() / "settings.db";
+  {
+    auto store = engine::openSqliteSettings(folder.path());
+    for (int i = 0; i < 200; ++i) store->setString("K" + std::to_string(i), std::string(40, 'x'));
+  }
+  GetParam().damage(file);
+  std::map<std::string, std::string> damagedBytes;  // by suffix: the database, then its WAL companions
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    if (fs::exists(file.string() + suffix)) damagedBytes[suffix] = fileBytes(file.string() + suffix);
+  }
+
+  LogCapture log;
+  const std::time_t before = std::time(nullptr);
+  auto store = engine::openSqliteSettings(folder.path());
+  const std::time_t after = std::time(nullptr);
+
+  ASSERT_EQ(log.lines.size(), 1u);
+  const auto aside = movedAsideFiles(folder.path());
+  ASSERT_FALSE(aside.empty());
+  const auto asideDb = std::min_element(aside.begin(), aside.end())->string();  // the name without a suffix
+  EXPECT_NE(log.lines[0].find(fs::path(asideDb).filename().string()), std::string::npos) << log.lines[0];
+  const long stamp =
+      std::stol(fs::path(asideDb).filename().string().substr(std::string("settings.db.corrupt-").size()));
+  EXPECT_GE(stamp, before);
+  EXPECT_LE(stamp, after);
+  // The -shm file is SQLite's index of the WAL, rebuilt on every open: it moves along, its bytes do not matter.
+  for (const auto& [suffix, bytes] : damagedBytes) {
+    EXPECT_TRUE(fs::exists(asideDb + suffix)) << "settings.db" << suffix << " was not moved aside";
+    if (suffix != "-shm") {
+      EXPECT_TRUE(fileBytes(asideDb + suffix) == bytes) << "settings.db" << suffix << " changed";
+    }
+  }
+
+  EXPECT_FALSE(store->hasKey("K0"));
+  store->setInt("LEVEL", 3);
+  store.reset();
+  auto reopened = engine::openSqliteSettings(folder.path());
+  EXPECT_EQ(reopened->getInt("LEVEL", 1), 3);
+  EXPECT_EQ(log.lines.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedSettingsFile,
+    testing::Values(Damage{"NotADatabase",
+                           [](const fs::path& file) { writeFile(file, std::string(5000, '?') + "not a database"); }},
+                    Damage{"NotADatabaseWithItsWalFiles",
+                           [](const fs::path& file) {
+                             for (const char* suffix : {"", "-wal", "-shm"})
+                               writeFile(file.string() + suffix, "garbage" + std::string(suffix));
+                           }},
+                    // Page 2 is the settings table's root page (pages are 4096 bytes); garbage there fails the check.
+                    Damage{"TablePageOverwritten",
+                           [](const fs::path& file) {
+                             std::string bytes = fileBytes(file);
+                             ASSERT_GE(bytes.size(), 8192u);
+                             for (size_t i = 4096; i < 8192; ++i) bytes[i] = static_cast<char>(i * 7 + 3);
+                             writeFile(file, bytes);
+                           }}),
+    [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+TEST(SqliteSettingsStore, AFolderThatCannotBeCreatedFallsBackToMemoryWithOneLogLine) {
+  TempFolder temp;
+  writeFile(temp.path() / "a-file", "folders cannot be made inside a file");
+
+  LogCapture log;
+  auto store = engine::openSqliteSettings(temp.path() / "a-file" / "seesaw-duel");
+  ASSERT_NE(store, nullptr);
+  store->setInt("LEVEL", 6);
+  store->setString("NAME", "you");
+  EXPECT_EQ(store->getInt("LEVEL", 1), 6);
+  EXPECT_EQ(store->getString("NAME", ""), "you");
+  EXPECT_EQ(log.lines.size(), 1u);
+}
+
+// ---- Durability: a write that has returned survives the game being killed ----
+
+// Reads one acknowledgement; false at the end of the pipe or when none arrives within 10 s.
+bool readAck(int fd, int& value) {
+  char* into = reinterpret_cast<char*>(&value);
+  size_t got = 0;
+  while (got < sizeof value) {
+    pollfd waiting{fd, POLLIN, 0};
+    if (poll(&waiting, 1, 10000) != 1) return false;
+    const ssize_t n = read(fd, into + got, sizeof value - got);
+    if (n <= 0) return false;
+    got += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Runs in the forked child: writes K<i> = i and acknowledges i on the pipe once setInt has returned.
+[[noreturn]] void writeUntilKilled(const fs::path& folder, int ackFd) {
+  auto store = engine::openSqliteSettings(folder);
+  for (int i = 0;; ++i) {
+    store->setInt("K" + std::to_string(i), i);
+    if (write(ackFd, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(1);
+  }
+}
+
+TEST(SqliteSettingsStore, NoAcknowledgedWriteIsLostWhenTheGameIsKilledMidWrite) {
+  for (const int killAfter : {150, 260, 330, 410}) {
+    TempFolder folder;
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(pipeFds[0]);
+      writeUntilKilled(folder.path(), pipeFds[1]);
+    }
+    close(pipeFds[1]);
+
+    int lastAck = -1;
+    int ack = 0;
+    while (lastAck + 1 < killAfter && readAck(pipeFds[0], ack)) lastAck = ack;
+    kill(child, SIGKILL);
+    while (readAck(pipeFds[0], ack)) lastAck = ack;  // acknowledgements already in the pipe count too
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer ended on its own";
+    ASSERT_GE(lastAck + 1, killAfter);
+
+    LogCapture log;
+    auto store = engine::openSqliteSettings(folder.path());
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    EXPECT_TRUE(movedAsideFiles(folder.path()).empty());
+    int lost = 0;
+    for (int i = 0; i <= lastAck; ++i) lost += store->getInt("K" + std::to_string(i), -1) != i;
+    EXPECT_EQ(lost, 0) << "of " << lastAck + 1 << " acknowledged writes, killed after " << killAfter;
+  }
+}
+
+}  // namespace
