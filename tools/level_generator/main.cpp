@@ -1,0 +1,53 @@
+// level_generator: writes Level41.json to Level1000.json into the folder named on its command line. Levels 1
+// to 40 are made by hand in assets/levels/; this program extends them by the same rules, the same every run.
+//
+// The rules every level file follows:
+// - Fun type numbers are 1-based positions of the scene's funnyTags list, in the order of the fun catalogue:
+//   1 Zombie, 2 Spiderman, 3 Skeleton, 4 Velmo, 5 Superman, 6 Balloon, 7 Wing, 8 Zorvel kast, 9 Robat Dance,
+//   10 Fart, 11 Split, 12 Penguin, 13 Pee, 14 Booty Show.
+// - Unlocks (available from that level on, that level included): Fart 2, rings 3, flying saw 4, Zombie 6,
+//   Balloon 8, Superman 10, Skeleton 12, Wing 14, Robat Dance 16, Penguin 17, Spiderman 18, Split 19,
+//   Velmo 21, Booty Show 22, Zorvel kast 23, Pee 24. Funny objects use only acts unlocked by their level, on
+//   both sides.
+// - The three funny objects are tagged exactly as configured (no re-draw of repeats), so a repeated number
+//   gives two alike objects. A group therefore shows three different acts whenever three are unlocked; at
+//   levels 2 to 5 only Fart exists and all three objects are Fart; with two acts they alternate.
+// - A side without funny objects has fun types 0. At most one booster flag is set per side.
+// - Tutorial: level 1 has no boosters; levels 2, 3 and 4 give the player funny objects, rings and the flying
+//   saw, and the AI nothing. From level 5 both sides meet a booster every level, in blocks of six levels
+//   (5-10, 11-16, ...): each block plays each of the six pairings of two different boosters once, in a new
+//   order, and no side meets the same booster on three levels running.
+// - Difficulty (level_rules.cpp): aiMaxScore 150 at level 1, 300 at 10, 500 at 30, easing to 700 by 120
+//   and staying there; aiMinScore three fifths of it; aiFailPossibility 40 % at level 1 down to 5 % at 30
+//   and no lower; the ring, saw and fun possibilities rise from about 50 % to the mid 90s.
+// - Opponent names are invented, friendly, at most 12 characters, and differ between neighbouring levels.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "level_file.h"
+#include "level_sequence.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: level_generator <folder>\n";
+    return 2;
+  }
+  const std::filesystem::path folder = argv[1];
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) {
+    std::cerr << "level_generator: cannot create " << folder << ": " << error.message() << "\n";
+    return 1;
+  }
+  for (const level_generator::LevelConfig& config : level_generator::generateLevels()) {
+    const std::filesystem::path path = folder / level_generator::levelFileName(config.level);
+    std::ofstream file(path, std::ios::binary);
+    file << level_generator::levelFileText(config);
+    if (!file.flush()) {
+      std::cerr << "level_generator: cannot write " << path << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}
