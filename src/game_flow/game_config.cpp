@@ -1,0 +1,171 @@
+// The level configuration: reading the level file, the tutorial pre-flags and the loading gate.
+#include "game_flow/game_config.h"
+
+#include <memory>
+
+#include "engine/files.h"
+#include "engine/json_record.h"
+#include "engine/log.h"
+#include "engine/world.h"
+#include "game_flow/environment_style.h"
+#include "game_flow/settings_keys.h"
+
+namespace game_flow {
+namespace {
+
+std::string trimmed(const std::string& text) {
+  constexpr const char* kWhiteSpace = " \t\n\r\f\v";
+  const auto first = text.find_first_not_of(kWhiteSpace);
+  if (first == std::string::npos) return "";
+  const auto last = text.find_last_not_of(kWhiteSpace);
+  return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+engine::Handle<GameConfig> GameConfig::instance;
+
+std::optional<GameConfig::Config> GameConfig::parseConfig(const std::string& text) {
+  auto record = engine::JsonRecord::parse(text);
+  if (!record) return std::nullopt;
+  Config c;
+  record->read("aiName", c.aiName);
+  record->read("playerRing", c.playerRing);
+  record->read("playerFlySaw", c.playerFlySaw);
+  record->read("playerFun", c.playerFun);
+  record->read("playerFirstFunType", c.playerFirstFunType);
+  record->read("playerSecondFunType", c.playerSecondFunType);
+  record->read("playerThirdFunType", c.playerThirdFunType);
+  record->read("aiRing", c.aiRing);
+  record->read("aiFlySaw", c.aiFlySaw);
+  record->read("aiFun", c.aiFun);
+  record->read("aiFirstFunType", c.aiFirstFunType);
+  record->read("aiSecondFunType", c.aiSecondFunType);
+  record->read("aiThirdFunType", c.aiThirdFunType);
+  record->read("aiRingSuccessPossibility", c.aiRingSuccessPossibility);
+  record->read("aiFlySawSuccessPossibility", c.aiFlySawSuccessPossibility);
+  record->read("aiFunPossibility", c.aiFunPossibility);
+  record->read("aiFailPossibility", c.aiFailPossibility);
+  record->read("aiMinScore", c.aiMinScore);
+  record->read("aiMaxScore", c.aiMaxScore);
+  return c;
+}
+
+void GameConfig::Awake() {
+  engine::World::current().time.timeScale = 1.0f;
+  if (GameConfig* older = instance.get(); older && older != this) engine::World::current().destroy(*older);
+  instance = this;
+}
+
+void GameConfig::OnEnable() {
+  resetConfiguration();
+  level = keys::read(keys::LEVEL);
+  SetEvironmentColorStyle();
+  ReadConfigFromJson();
+  presetTutorialFlags();
+}
+
+void GameConfig::Update() {
+  if (keys::read(keys::JSON) == 0 || aiName.empty()) return;
+  engine::Log::debug("Level " + std::to_string(level) + " is ready: the opponent is " + aiName);
+  if (auto* panel = loadingPanel.get()) panel->setActive(false);
+  if (auto* director = gameManagerObject.get()) director->setActive(true);
+  gameObject().setActive(false);
+}
+
+void GameConfig::SetEvironmentColorStyle() {
+  const auto style = environmentStyleForLevel(level);
+  if (!style) return;
+  groundMaterialIndex = style->groundMaterialIndex;
+  lightColorIndex = style->colourIndex;
+  fogColorIndex = style->colourIndex;
+  mountainFrontColorIndex = style->colourIndex;
+  mountainBackColorIndex = style->colourIndex;
+  gradiantColorIndex = style->colourIndex;
+}
+
+void GameConfig::ReadConfigFromJson() {
+  const std::string fileName = "Level" + std::to_string(keys::read(keys::LEVEL)) + ".json";
+  StartCoroutine(LoadLocalizedTextOnAndroid(fileName));
+}
+
+engine::Routine GameConfig::LoadLocalizedTextOnAndroid(std::string fileName) {
+  // Level files live in the asset folder's "levels" folder, beside the game's other data.
+  const std::string path = engine::combinePath(engine::combinePath(engine::assetsPath(), "levels"), fileName);
+  std::string text;
+  if (path.find("://") != std::string::npos) {
+    const std::shared_ptr<engine::WebRequest> request = engine::fetchText(path);
+    co_await engine::until([request] { return request->isDone(); });
+    if (!request->error().empty()) {
+      reportLoadFailure(path, request->error());
+      co_return;
+    }
+    text = request->text();
+  } else {
+    auto file = engine::readTextFile(path);
+    if (!file) {
+      reportLoadFailure(path, "the file is missing or cannot be read");
+      co_return;
+    }
+    text = std::move(*file);
+  }
+  auto config = parseConfig(text);
+  if (!config) {
+    reportLoadFailure(path, "it is not a JSON object");
+    co_return;
+  }
+  applyConfig(*config);
+  if (aiName.empty()) reportLoadFailure(path, "it names no opponent (\"aiName\" is missing or blank)");
+}
+
+void GameConfig::resetConfiguration() {
+  aiName.clear();
+  applyConfig(Config{});
+  loadError.clear();
+}
+
+void GameConfig::applyConfig(const Config& c) {
+  aiName = trimmed(c.aiName);
+  playerRing = c.playerRing;
+  playerFlySaw = c.playerFlySaw;
+  playerFun = c.playerFun;
+  playerFirstFunType = c.playerFirstFunType;
+  playerSecondFunType = c.playerSecondFunType;
+  playerThirdFunType = c.playerThirdFunType;
+  aiRing = c.aiRing;
+  aiFlySaw = c.aiFlySaw;
+  aiFun = c.aiFun;
+  aiFirstFunType = c.aiFirstFunType;
+  aiSecondFunType = c.aiSecondFunType;
+  aiThirdFunType = c.aiThirdFunType;
+  aiRingSuccessPossibility = c.aiRingSuccessPossibility / 100.0f;
+  aiFlySawSuccessPossibility = c.aiFlySawSuccessPossibility / 100.0f;
+  aiFunPossibility = c.aiFunPossibility / 100.0f;
+  aiFailPossibility = c.aiFailPossibility / 100.0f;
+  aiMinScore = c.aiMinScore;
+  aiMaxScore = c.aiMaxScore;
+}
+
+void GameConfig::presetTutorialFlags() {
+  if (level == 2) {
+    keys::write(keys::TUTORIAL_1, 1);
+    keys::write(keys::TUTORIAL_2, 1);
+  } else if (level == 3) {
+    keys::write(keys::TUTORIAL_3, 1);
+  } else if (level == 4) {
+    keys::write(keys::TUTORIAL_4, 1);
+  } else if (level >= 5) {
+    for (const auto& key : {keys::TUTORIAL_1, keys::TUTORIAL_2, keys::TUTORIAL_3, keys::TUTORIAL_4, keys::TUTORIAL_5}) {
+      keys::write(key, 1);
+    }
+    if (auto* tutorial = tutorialManagerObject.get()) tutorial->setActive(false);
+  }
+}
+
+void GameConfig::reportLoadFailure(const std::string& path, const std::string& reason) {
+  // The loading panel stays up: without an opponent there is no match to start.
+  loadError = "Level " + std::to_string(level) + " cannot be loaded from " + path + ": " + reason;
+  engine::Log::debug(loadError);
+}
+
+}  // namespace game_flow

@@ -1,0 +1,80 @@
+// The seesaw command as a player or a script runs it: flags, exit statuses and the headless log.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/run_seesaw.h"
+
+namespace {
+
+using testing_support::makeTemporaryFolder;
+using testing_support::runSeesaw;
+
+int lineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+TEST(SeesawCommand, ABadFlagOrValueEndsWithOneClearLineAndStatusTwo) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* complaint;
+  };
+  for (const Case& c : {
+           Case{{"--frames", "abc"}, "--frames needs a whole number"},
+           Case{{"--frames"}, "--frames needs a number"},
+           Case{{"--frames", "-5"}, "--frames needs a whole number"},
+           Case{{"--level", "0"}, "--level needs a whole number of at least 1"},
+           Case{{"--level", "3x"}, "--level needs a whole number"},
+           Case{{"--seed", "99999999999"}, "--seed needs a whole number"},
+           Case{{"--data-dir"}, "--data-dir needs a folder"},
+           Case{{"--assets", ""}, "--assets needs a folder or URL"},
+           Case{{"--wings"}, "unknown option \"--wings\""},
+       }) {
+    const auto result = runSeesaw(c.arguments);
+    EXPECT_EQ(result.exitStatus, 2) << c.complaint;
+    EXPECT_NE(result.standardError.find(c.complaint), std::string::npos) << result.standardError;
+    EXPECT_EQ(lineCount(result.standardError), 1) << result.standardError;
+  }
+}
+
+TEST(SeesawCommand, HelpListsTheFlags) {
+  const auto result = runSeesaw({"--help"});
+  EXPECT_EQ(result.exitStatus, 0);
+  for (const char* flag : {"--headless", "--frames", "--level", "--seed", "--data-dir", "--assets"}) {
+    EXPECT_NE(result.standardOutput.find(flag), std::string::npos) << flag;
+  }
+}
+
+TEST(SeesawCommand, AHeadlessRunNamesTheOpponentAndKeepsItsLogAndProgressInTheDataFolder) {
+  const std::string data = makeTemporaryFolder();
+  const auto result = runSeesaw({"--headless", "--frames", "5", "--level", "3", "--data-dir", data});
+  EXPECT_EQ(result.exitStatus, 0) << result.standardError;
+  EXPECT_NE(result.standardError.find("Level 3 is ready: the opponent is "), std::string::npos)
+      << result.standardError;
+  EXPECT_TRUE(std::filesystem::exists(data + "/settings.db"));
+  EXPECT_TRUE(std::filesystem::exists(data + "/seesaw.log"));
+  std::filesystem::remove_all(data);
+}
+
+TEST(SeesawCommand, ALevelWithoutAFileIsReportedAndTheRunWaitsOutItsFrames) {
+  const std::string data = makeTemporaryFolder();
+  const auto result = runSeesaw({"--headless", "--frames", "30", "--level", "1001", "--data-dir", data});
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_NE(result.standardError.find("Level1001.json"), std::string::npos) << result.standardError;
+  EXPECT_EQ(result.standardError.find("is ready"), std::string::npos) << result.standardError;
+  std::filesystem::remove_all(data);
+}
+
+TEST(SeesawCommand, TwoRunsWithTheSameSeedPrintTheSameLog) {
+  auto run = [] {
+    const std::string data = makeTemporaryFolder();
+    auto result = runSeesaw({"--headless", "--frames", "120", "--level", "7", "--seed", "99", "--data-dir", data});
+    std::filesystem::remove_all(data);
+    return result;
+  };
+  const auto first = run();
+  const auto second = run();
+  EXPECT_EQ(first.exitStatus, 0);
+  EXPECT_FALSE(first.standardError.empty());
+  EXPECT_EQ(first.standardError, second.standardError);
+}
+
+}  // namespace

@@ -1,0 +1,251 @@
+// The level configuration: reading level files, the tutorial flags of earlier levels, the style bands,
+// and the gate that holds the match back until an opponent is named.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/curl/curl_web_client.h"
+#include "engine/files.h"
+#include "game_flow/game_config.h"
+#include "game_flow/settings_keys.h"
+#include "scene/scene_builder.h"
+#include "support/local_http_server.h"
+#include "support/test_world.h"
+
+namespace {
+
+using game_flow::GameConfig;
+
+class GameConfigTest : public testing_support::WorldTest {
+ protected:
+  GameConfigTest() {
+    assets = std::filesystem::temp_directory_path() /
+             ("seesaw-config-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(assets / "levels");
+    engine::setAssetsPath(assets.string());
+  }
+  ~GameConfigTest() override { std::filesystem::remove_all(assets); }
+
+  void writeLevel(int level, const std::string& json) {
+    std::ofstream(assets / "levels" / ("Level" + std::to_string(level) + ".json")) << json;
+  }
+
+  // Builds the game's scene at the given level and runs one frame.
+  GameConfig& startAt(int level) {
+    keys::write(keys::LEVEL, level);
+    world.setSceneBuilder(scene::buildScene);
+    world.loadScene();
+    runFrames(1);
+    return *GameConfig::instance;
+  }
+
+  bool gateOpen() const {
+    auto* director = world.findByName("Game Manager");
+    return director != nullptr && world.findByName("Loading Panel") == nullptr;
+  }
+
+  std::filesystem::path assets;
+};
+
+TEST_F(GameConfigTest, ALevelFileFillsTheConfigurationAndOpensTheGate) {
+  writeLevel(3, R"({"aiName": "  Tumble Tom ", "playerRing": 1, "aiFun": 1, "aiFirstFunType": 10,
+      "aiSecondFunType": 6, "aiThirdFunType": 1, "aiFailPossibility": 25, "aiFunPossibility": 60,
+      "aiRingSuccessPossibility": 80, "aiFlySawSuccessPossibility": 70, "aiMinScore": 120, "aiMaxScore": 180})");
+  GameConfig& config = startAt(3);
+
+  EXPECT_EQ(config.aiName, "Tumble Tom");
+  EXPECT_EQ(config.level, 3);
+  EXPECT_EQ(config.playerRing, 1);
+  EXPECT_EQ(config.aiFun, 1);
+  EXPECT_EQ(config.aiFirstFunType, 10);
+  EXPECT_EQ(config.aiThirdFunType, 1);
+  EXPECT_FLOAT_EQ(config.aiFailPossibility, 0.25f);
+  EXPECT_FLOAT_EQ(config.aiFunPossibility, 0.60f);
+  EXPECT_FLOAT_EQ(config.aiRingSuccessPossibility, 0.80f);
+  EXPECT_FLOAT_EQ(config.aiFlySawSuccessPossibility, 0.70f);
+  EXPECT_EQ(config.aiMinScore, 120);
+  EXPECT_EQ(config.aiMaxScore, 180);
+  EXPECT_TRUE(gateOpen());
+  EXPECT_FALSE(config.gameObject().activeSelf()) << "the configuration hides itself once the gate opens";
+  EXPECT_TRUE(logged("the opponent is Tumble Tom"));
+}
+
+TEST_F(GameConfigTest, AbsentMembersAndMembersOfTheWrongTypeReadAsZero) {
+  writeLevel(1, R"({"aiName": "Pip", "playerRing": true, "playerFun": "1", "aiMinScore": 2.5,
+      "aiMaxScore": 1e12, "aiFailPossibility": "40", "aiFunPossibility": 30, "unknownMember": 5})");
+  GameConfig& config = startAt(1);
+
+  EXPECT_EQ(config.aiName, "Pip");
+  EXPECT_EQ(config.playerRing, 0);
+  EXPECT_EQ(config.playerFun, 0);
+  EXPECT_EQ(config.aiMinScore, 0);
+  EXPECT_EQ(config.aiMaxScore, 0);
+  EXPECT_FLOAT_EQ(config.aiFailPossibility, 0.0f);
+  EXPECT_FLOAT_EQ(config.aiFunPossibility, 0.30f) << "a bad member spoils nothing else";
+  EXPECT_EQ(config.aiFlySaw, 0);
+  EXPECT_TRUE(gateOpen());
+}
+
+TEST_F(GameConfigTest, ALevelThatCannotBeLoadedKeepsTheLoadingPanelUpAndSaysWhy) {
+  struct Case {
+    const char* contents;  // nullptr: no file at all
+    const char* reason;
+  };
+  for (const Case& c : {Case{nullptr, "missing"}, Case{"{\"aiName\": \"Pip\"", "not a JSON object"},
+                        Case{"[1, 2]", "not a JSON object"}, Case{R"({"aiName": "   "})", "names no opponent"},
+                        Case{R"({"aiName": 7})", "names no opponent"}}) {
+    engine::World local;
+    logLines.clear();
+    std::filesystem::remove(assets / "levels" / "Level9.json");
+    if (c.contents) writeLevel(9, c.contents);
+    keys::write(keys::LEVEL, 9);
+    local.setSceneBuilder(scene::buildScene);
+    local.loadScene();
+    for (int i = 0; i < 120; ++i) local.runFrame(1.0f / 60.0f);
+
+    EXPECT_NE(local.findByName("Loading Panel"), nullptr) << c.reason;
+    EXPECT_EQ(local.findByName("Game Manager"), nullptr) << c.reason;
+    EXPECT_TRUE(GameConfig::instance->aiName.empty());
+    EXPECT_EQ(timesLogged("Level9.json"), 1) << "one line names the file, for " << c.reason;
+    EXPECT_TRUE(logged(c.reason)) << c.reason;
+  }
+}
+
+TEST_F(GameConfigTest, TheGateStaysShutWhileTheJsonFlagReadsZero) {
+  writeLevel(1, R"({"aiName": "Pip"})");
+  keys::write(keys::JSON, 0);
+  startAt(1);
+  runFrames(30);
+  EXPECT_FALSE(gateOpen());
+  keys::write(keys::JSON, 1);
+  runFrames(1);
+  EXPECT_TRUE(gateOpen());
+}
+
+TEST_F(GameConfigTest, EarlierLevelsTutorialStepsAreMarkedDone) {
+  struct Case {
+    int level;
+    std::array<int, 5> before;
+    std::array<int, 5> after;
+    bool tutorialShown;
+  };
+  const std::array<keys::IntKey, 5> steps{keys::TUTORIAL_1, keys::TUTORIAL_2, keys::TUTORIAL_3, keys::TUTORIAL_4,
+                                          keys::TUTORIAL_5};
+  for (const Case& c : {
+           Case{1, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, true},
+           Case{2, {0, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, true},
+           Case{3, {0, 0, 0, 0, 0}, {0, 0, 1, 0, 0}, true},
+           Case{3, {1, 0, 0, 0, 0}, {1, 0, 1, 0, 0}, true},
+           Case{4, {0, 0, 0, 0, 0}, {0, 0, 0, 1, 0}, true},
+           Case{5, {0, 0, 0, 0, 0}, {1, 1, 1, 1, 1}, false},
+           Case{230, {0, 1, 0, 1, 0}, {1, 1, 1, 1, 1}, false},
+       }) {
+    engine::World local;
+    for (size_t i = 0; i < steps.size(); ++i) keys::write(steps[i], c.before[i]);
+    writeLevel(c.level, R"({"aiName": "Pip"})");
+    keys::write(keys::LEVEL, c.level);
+    local.setSceneBuilder(scene::buildScene);
+    local.loadScene();
+    for (size_t i = 0; i < steps.size(); ++i) {
+      EXPECT_EQ(keys::read(steps[i]), c.after[i]) << "level " << c.level << ", step " << i + 1;
+    }
+    EXPECT_EQ(local.findByName("Tutorial Manager") != nullptr, c.tutorialShown) << "level " << c.level;
+  }
+}
+
+TEST_F(GameConfigTest, TheStyleIndicesFollowTheLevelBands) {
+  struct Case {
+    int level;
+    int ground;
+    int colour;
+  };
+  for (const Case& c : {Case{1, 0, 16}, Case{5, 0, 16}, Case{6, 0, 15}, Case{15, 0, 14}, Case{16, 1, 13},
+                        Case{25, 1, 12}, Case{26, 2, 11}, Case{36, 3, 9}, Case{51, 4, 6}, Case{66, 5, 3},
+                        Case{76, 6, 1}, Case{80, 6, 1}, Case{81, 6, 0}, Case{500, 6, 0}}) {
+    engine::World local;
+    keys::write(keys::LEVEL, c.level);
+    local.setSceneBuilder(scene::buildScene);
+    local.loadScene();
+    const GameConfig& config = *GameConfig::instance;
+    EXPECT_EQ(config.groundMaterialIndex, c.ground) << "level " << c.level;
+    for (int index : {config.lightColorIndex, config.fogColorIndex, config.mountainFrontColorIndex,
+                      config.mountainBackColorIndex, config.gradiantColorIndex}) {
+      EXPECT_EQ(index, c.colour) << "level " << c.level;
+    }
+  }
+}
+
+TEST_F(GameConfigTest, ALevelBelowOneLeavesTheStyleAsItWas) {
+  for (int level : {0, -3}) {
+    engine::World local;
+    keys::write(keys::LEVEL, level);
+    local.setSceneBuilder(scene::buildScene);
+    local.loadScene();
+    EXPECT_EQ(GameConfig::instance->groundMaterialIndex, 0);
+    EXPECT_EQ(GameConfig::instance->fogColorIndex, 0);
+    EXPECT_FALSE(GameConfig::instance->loadError.empty()) << "there is no level file below 1";
+  }
+}
+
+TEST_F(GameConfigTest, ANewerConfigurationReplacesTheOlderOne) {
+  writeLevel(1, R"({"aiName": "Pip"})");
+  GameConfig& first = startAt(1);
+  engine::Handle<GameConfig> older = first;
+  GameConfig& newer = world.createObject("Second Config").addComponent<GameConfig>();
+  EXPECT_EQ(GameConfig::instance.get(), &newer);
+  runFrames(1);
+  EXPECT_FALSE(older);
+}
+
+TEST_F(GameConfigTest, AnAssetFolderGivenAsAUrlIsFetched) {
+  test_support::LocalHttpServer server;
+  server.serve("/assets/levels/Level4.json", 200, R"({"aiName": "Kite", "playerFlySaw": 1})");
+  engine::installWebClient(engine::makeCurlWebClient());
+  engine::setAssetsPath(server.url("/assets"));
+  keys::write(keys::LEVEL, 4);
+  world.setSceneBuilder(scene::buildScene);
+  world.loadScene();
+  for (int i = 0; i < 600 && !gateOpen(); ++i) {
+    runFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_TRUE(gateOpen());
+  EXPECT_EQ(GameConfig::instance->aiName, "Kite");
+  EXPECT_EQ(GameConfig::instance->playerFlySaw, 1);
+
+  // A failed request counts as a missing file.
+  engine::World second;
+  logLines.clear();
+  keys::write(keys::LEVEL, 5);
+  second.setSceneBuilder(scene::buildScene);
+  second.loadScene();
+  for (int i = 0; i < 600 && logLines.empty(); ++i) {
+    second.runFrame(1.0f / 60.0f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_TRUE(logged("Level5.json"));
+  EXPECT_TRUE(logged("HTTP 404"));
+  EXPECT_NE(second.findByName("Loading Panel"), nullptr);
+  engine::installWebClient(nullptr);
+}
+
+TEST_F(GameConfigTest, AFileUrlIsReadLikeAFolder) {
+  writeLevel(2, R"({"aiName": "Moss"})");
+  engine::installWebClient(engine::makeCurlWebClient());
+  engine::setAssetsPath("file://" + assets.string());
+  keys::write(keys::LEVEL, 2);
+  world.setSceneBuilder(scene::buildScene);
+  world.loadScene();
+  for (int i = 0; i < 600 && !gateOpen(); ++i) {
+    runFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(GameConfig::instance->aiName, "Moss");
+  engine::installWebClient(nullptr);
+}
+
+}  // namespace
