@@ -1,5 +1,6 @@
 // The shipped level files: every reachable level has a well-formed file that keeps the design rules (tutorial
-// boosters, unlocked acts only, the difficulty curve), and the generator remakes the generated ones exactly.
+// boosters, unlocked acts only, the difficulty curve, the announced opponents), and the generator remakes the
+// generated ones exactly.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,12 +15,16 @@
 #include <utility>
 #include <vector>
 
+#include "game_flow/name_generator.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
 
 constexpr int kLastLevel = 1000;
 constexpr int kFirstGeneratedLevel = 41;
+// The win panel announces a fixed opponent for each level up to here, a random one above.
+constexpr int kLastAnnouncedLevel = 200;
 
 std::filesystem::path shippedFolder() { return std::filesystem::path(SEESAW_SOURCE_ASSETS) / "levels"; }
 
@@ -31,6 +36,13 @@ std::optional<std::string> readText(const std::filesystem::path& path) {
   std::ostringstream text;
   text << file.rdbuf();
   return text.str();
+}
+
+// The game trims a level's opponent name when it reads the file.
+std::string trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\n\r\f\v");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t\n\r\f\v") - first + 1);
 }
 
 enum class Kind { Text, WholeNumber, Number };
@@ -191,6 +203,28 @@ TEST_F(ShippedLevels, OpponentNamesAreShortNonBlankAndChangeFromLevelToLevel) {
       EXPECT_NE(name, level(n - 1).at("aiName").get<std::string>());
     }
   }
+}
+
+// The win panel names the next opponent from the announcer; the level it leads to must bring that opponent.
+TEST_F(ShippedLevels, UpToLevelTwoHundredTheOpponentIsTheOneTheWinPanelAnnounces) {
+  const game_flow::NameGenerator announcer;
+  for (int n = 1; n <= kLastAnnouncedLevel; ++n) {
+    SCOPED_TRACE(levelFileName(n));
+    EXPECT_EQ(level(n).at("aiName").get<std::string>(), trimmed(announcer.GetName(n)));
+  }
+}
+
+TEST_F(ShippedLevels, AboveLevelTwoHundredTheOpponentIsOneOfTheAnnouncersNames) {
+  std::set<std::string> announced;
+  for (const std::string& name : game_flow::NameGenerator().names) announced.insert(trimmed(name));
+  std::set<std::string> used;
+  for (int n = kLastAnnouncedLevel + 1; n <= kLastLevel; ++n) {
+    const std::string name = level(n).at("aiName").get<std::string>();
+    EXPECT_TRUE(announced.contains(name)) << levelFileName(n) << " names " << name;
+    used.insert(name);
+  }
+  // A draw stuck on a few names would still pass the line above; 800 levels meet most of the 200.
+  EXPECT_GT(used.size(), announced.size() / 2);
 }
 
 TEST_F(ShippedLevels, EachSideSetsAtMostOneBoosterFlagAndOnlyZeroOrOne) {

@@ -1,12 +1,12 @@
-// Builds the generated levels in order from one fixed seed: booster pairings shuffled block by block, fresh
-// fun acts for each group of funny objects, a new opponent every level, and the difficulty curves.
+// Builds the generated levels in order from fixed seeds: booster pairings shuffled block by block, fresh
+// fun acts for each group of funny objects, the announced opponent every level, and the difficulty curves.
 #include "level_sequence.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
-#include "opponent_names.h"
+#include "announced_opponents.h"
 #include "seeded_random.h"
 
 namespace level_generator {
@@ -14,6 +14,9 @@ namespace {
 
 // Any fixed value would do; changing it reshuffles every generated level.
 constexpr std::uint64_t kSeed = 0x5EE5A3D0E1ULL;
+// The opponents past the name table draw from a sequence of their own, so names and boosters never shift
+// each other when either rule changes.
+constexpr std::uint64_t kNameSeed = 0x5EE5A3D0E2ULL;
 
 struct Pairing {
   Booster player;
@@ -85,7 +88,7 @@ std::array<int, 3> freshFunTypes(SeededRandom& random, int level, std::array<int
 
 std::vector<LevelConfig> generateLevels() {
   SeededRandom random(kSeed);
-  OpponentNames names;
+  AnnouncedOpponents opponents(kNameSeed);
   std::array<Pairing, 2> before = kHandMadeEnding;
   std::array<int, 3> previousFunGroup{};
   std::vector<LevelConfig> levels;
@@ -97,7 +100,7 @@ std::vector<LevelConfig> generateLevels() {
     for (int i = 0; i < kBlockLength; ++i) {
       LevelConfig config;
       config.level = blockStart + i;
-      config.aiName = names.next(random);
+      config.aiName = opponents.nameFor(config.level);
       config.playerBooster = block[i].player;
       config.aiBooster = block[i].ai;
       if (config.playerBooster == Booster::Fun) {

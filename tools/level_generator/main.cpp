@@ -20,7 +20,10 @@
 // - Difficulty (level_rules.cpp): aiMaxScore 150 at level 1, 300 at 10, 500 at 30, easing to 700 by 120
 //   and staying there; aiMinScore three fifths of it; aiFailPossibility 40 % at level 1 down to 5 % at 30
 //   and no lower; the ring, saw and fun possibilities rise from about 50 % to the mid 90s.
-// - Opponent names are invented, friendly, at most 12 characters, and differ between neighbouring levels.
+// - Opponent names come from the table the win panel announces the next opponent with
+//   (game_flow::NameGenerator), trimmed: levels 1 to 200 are its entry for the level, so the announced
+//   opponent is the one met; above 200, where the announcement is random anyway, a fixed-seed draw from the
+//   same table, never the previous level's name.
 #include <filesystem>
 #include <fstream>
 #include <iostream>

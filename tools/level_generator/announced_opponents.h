@@ -1,0 +1,30 @@
+// Opponent names for the generated levels, from the table the win panel announces the next opponent with, so
+// the opponent a level brings is the one the player was promised.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game_flow/name_generator.h"
+#include "seeded_random.h"
+
+namespace level_generator {
+
+class AnnouncedOpponents {
+ public:
+  explicit AnnouncedOpponents(std::uint64_t seed);
+
+  // The opponent of a level; call once per level, in rising order. Levels the table covers get the announcer's
+  // name for that level; past its end a fixed-seed draw from the same table, never the previous level's name.
+  // Names are trimmed, as the game reads them.
+  std::string nameFor(int level);
+
+ private:
+  game_flow::NameGenerator announcer_;
+  std::vector<std::string> trimmedNames_;
+  SeededRandom random_;
+  std::string previous_;
+};
+
+}  // namespace level_generator
