@@ -1,0 +1,46 @@
+// The player's finger and the keyboard, as the game reads them each frame. A held mouse button counts as
+// one touch. Where input comes from (a window, a scripted timeline, an autoplayer) is an InputSource.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine {
+
+class World;
+
+// The keys the game listens to: the developer aids' letters and the menu keys.
+enum class Key { F, K, P, Q, J, Z, Escape, Space };
+
+// What a source reports for one frame.
+struct InputSample {
+  bool pointerHeld = false;
+  Vector2 pointerPosition{0.0f, 0.0f};  // screen pixels, origin at the bottom left
+  int touchCount = 0;
+  std::vector<Key> keysPressed;  // went down since the last sample
+};
+
+class InputSource {
+ public:
+  virtual ~InputSource() = default;
+  // Called once a frame, at the start of the frame, with the real seconds since the world started.
+  virtual InputSample sample(double realTime) = 0;
+};
+
+class Input {
+ public:
+  // The primary pointer (finger or left mouse button): held now, went down this frame, came up this frame.
+  static bool pointerHeld();
+  static bool pointerPressed();
+  static bool pointerReleased();
+  static Vector2 pointerPosition();
+  static int touchCount();
+  static bool keyPressed(Key key);
+
+  // Makes `source` the world's input from the next frame on (nullptr: nobody touches the screen).
+  static void install(World& world, std::unique_ptr<InputSource> source);
+};
+
+}  // namespace engine
