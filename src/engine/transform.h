@@ -17,7 +17,7 @@ class Transform {
 
   GameObject& gameObject() const { return owner_; }
 
-  Vector3 localPosition;
+  Vector3 localPosition{0.0f, 0.0f, 0.0f};
   Quaternion localRotation = identityRotation();
   Vector3 localScale{1.0f, 1.0f, 1.0f};
 

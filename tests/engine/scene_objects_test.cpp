@@ -154,3 +154,16 @@ TEST(EulerAngles, RoundTripInTheSceneRotationOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneObjectsTest, ANewObjectStandsAtTheOriginUnturnedAndUnscaled) {
+  // Dirty the heap first so an uninitialised field would show.
+  { std::vector<float> junk(4096, 123.0f); }
+  engine::GameObject& object = world.createObject("Fresh");
+  EXPECT_EQ(object.transform().localPosition, engine::Vector3(0.0f));
+  EXPECT_EQ(object.transform().localScale, engine::Vector3(1.0f));
+  EXPECT_NEAR(std::abs(object.transform().localRotation.w), 1.0f, 1e-6);
+}
+
+}  // namespace
