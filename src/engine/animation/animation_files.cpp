@@ -1,0 +1,217 @@
+// The JSON side of clip and controller files: strict about members and types, so a typo in a file is
+// reported when it loads instead of silently leaving a move without its events.
+#include "engine/animation/animation_files.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "engine/files.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+// What is wrong inside a file, said without the file's name; inFile() adds it.
+struct Problem : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+// The whole message, naming the file.
+struct FileRejected : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+json parseFile(const std::string& path) {
+  const std::optional<std::string> text = readTextFile(path);
+  if (!text) throw FileRejected(path + ": cannot be read");
+  try {
+    return json::parse(*text);
+  } catch (const json::parse_error& error) {
+    // `byte` counts the characters read, the offending one included.
+    const std::size_t end = std::min<std::size_t>(error.byte > 0 ? error.byte - 1 : 0, text->size());
+    const auto line = 1 + std::count(text->begin(), text->begin() + static_cast<std::ptrdiff_t>(end), '\n');
+    std::string detail = error.what();
+    if (auto colon = detail.find(": ", detail.find("column")); colon != std::string::npos) {
+      detail = detail.substr(colon + 2);
+    }
+    throw FileRejected(path + ": line " + std::to_string(line) + ": not valid JSON: " + detail);
+  }
+}
+
+template <class Read>
+auto inFile(const std::string& path, Read read) {
+  try {
+    return read();
+  } catch (const Problem& problem) {
+    throw FileRejected(path + ": " + problem.what());
+  } catch (const json::exception& error) {
+    throw FileRejected(path + ": " + error.what());
+  }
+}
+
+void onlyMembers(const json& object, std::initializer_list<const char*> allowed, const std::string& where) {
+  if (!object.is_object()) throw Problem(where + " must be an object");
+  for (const auto& item : object.items()) {
+    if (std::none_of(allowed.begin(), allowed.end(), [&](const char* name) { return item.key() == name; })) {
+      throw Problem(where + ": unknown member \"" + item.key() + "\"");
+    }
+  }
+}
+
+const json* member(const json& object, const char* name, const std::string& where, bool required) {
+  auto it = object.find(name);
+  if (it == object.end()) {
+    if (required) throw Problem(where + ": \"" + name + "\" is missing");
+    return nullptr;
+  }
+  return &*it;
+}
+
+std::string readString(const json& object, const char* name, const std::string& where, bool required) {
+  const json* value = member(object, name, where, required);
+  if (!value) return {};
+  if (!value->is_string()) throw Problem(where + ": \"" + name + "\" must be a text");
+  return value->get<std::string>();
+}
+
+float readNumber(const json& object, const char* name, const std::string& where, bool required, float fallback) {
+  const json* value = member(object, name, where, required);
+  if (!value) return fallback;
+  if (!value->is_number()) throw Problem(where + ": \"" + name + "\" must be a number");
+  return value->get<float>();
+}
+
+const json& readArray(const json& object, const char* name, const std::string& where, bool required) {
+  static const json empty = json::array();
+  const json* value = member(object, name, where, required);
+  if (!value) return empty;
+  if (!value->is_array()) throw Problem(where + ": \"" + name + "\" must be a list");
+  return *value;
+}
+
+std::vector<std::string> readStrings(const json& object, const char* name, const std::string& where, bool required) {
+  std::vector<std::string> strings;
+  for (const json& item : readArray(object, name, where, required)) {
+    if (!item.is_string()) throw Problem(where + ": \"" + name + "\" must list texts");
+    strings.push_back(item.get<std::string>());
+  }
+  return strings;
+}
+
+std::vector<PoseKey> readCurve(const json& track, const char* channel, const std::string& where) {
+  std::vector<PoseKey> keys;
+  for (const json& key : readArray(track, channel, where, false)) {
+    if (!key.is_array() || key.size() != 4 ||
+        !std::all_of(key.begin(), key.end(), [](const json& v) { return v.is_number(); })) {
+      throw Problem(where + ": a \"" + channel + "\" key must be 4 numbers [time, x, y, z], not " + key.dump());
+    }
+    keys.push_back({key[0].get<float>(), Vector3(key[1].get<float>(), key[2].get<float>(), key[3].get<float>())});
+  }
+  return keys;
+}
+
+AnimationClip readClip(const json& object, std::size_t index) {
+  std::string where = "clip " + std::to_string(index + 1);
+  onlyMembers(object, {"name", "length", "loop", "events", "tracks"}, where);
+  AnimationClip clip;
+  clip.name = readString(object, "name", where, true);
+  where = "clip \"" + clip.name + "\"";
+  clip.length = readNumber(object, "length", where, true, 0.0f);
+  if (const json* loop = member(object, "loop", where, false)) {
+    if (!loop->is_boolean()) throw Problem(where + ": \"loop\" must be true or false");
+    clip.loop = loop->get<bool>();
+  }
+  for (const json& item : readArray(object, "events", where, false)) {
+    const std::string eventWhere = where + ": an event";
+    onlyMembers(item, {"time", "call", "arg"}, eventWhere);
+    clip.events.push_back({readNumber(item, "time", eventWhere, true, 0.0f), readString(item, "call", eventWhere, true),
+                           readString(item, "arg", eventWhere, false)});
+  }
+  if (const json* tracks = member(object, "tracks", where, false)) {
+    if (!tracks->is_object()) throw Problem(where + ": \"tracks\" must be an object keyed by bone name");
+    for (const auto& item : tracks->items()) {
+      const std::string trackWhere = where + ", bone \"" + item.key() + "\"";
+      onlyMembers(item.value(), {"rotation", "position"}, trackWhere);
+      clip.tracks.push_back({item.key(), readCurve(item.value(), "rotation", trackWhere),
+                             readCurve(item.value(), "position", trackWhere)});
+    }
+  }
+  return clip;
+}
+
+ClipLibrary readClipLibrary(const std::string& path) {
+  const json root = parseFile(path);
+  return inFile(path, [&] {
+    onlyMembers(root, {"clips"}, "the file");
+    ClipLibrary library;
+    const json& clips = readArray(root, "clips", "the file", true);
+    for (std::size_t i = 0; i < clips.size(); ++i) library.clips.push_back(readClip(clips[i], i));
+    if (std::string error = library.link(); !error.empty()) throw Problem(error);
+    return library;
+  });
+}
+
+AnimatorController readController(const std::string& path) {
+  const json root = parseFile(path);
+  AnimatorController controller = inFile(path, [&] {
+    onlyMembers(root, {"clips", "defaultState", "triggers", "states", "transitions"}, "the file");
+    AnimatorController read;
+    read.defaultState = readString(root, "defaultState", "the file", true);
+    read.triggers = readStrings(root, "triggers", "the file", false);
+    const json& states = readArray(root, "states", "the file", true);
+    for (std::size_t i = 0; i < states.size(); ++i) {
+      const std::string where = "state " + std::to_string(i + 1);
+      onlyMembers(states[i], {"name", "clip", "next", "speed"}, where);
+      read.states.push_back({readString(states[i], "name", where, true), readString(states[i], "clip", where, true),
+                             readString(states[i], "next", where, false),
+                             readNumber(states[i], "speed", where, false, 1.0f)});
+    }
+    for (const json& item : readArray(root, "transitions", "the file", false)) {
+      const std::string where = "a transition";
+      onlyMembers(item, {"from", "trigger", "to"}, where);
+      read.transitions.push_back({readString(item, "from", where, true), readString(item, "trigger", where, true),
+                                  readString(item, "to", where, true)});
+    }
+    return read;
+  });
+  const std::vector<std::string> clipFiles = inFile(path, [&] {
+    std::vector<std::string> files = readStrings(root, "clips", "the file", true);
+    if (files.empty()) throw Problem("\"clips\" lists no clip file");
+    return files;
+  });
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  for (const std::string& file : clipFiles) {
+    ClipLibrary library;
+    try {
+      library = readClipLibrary((folder / file).string());
+    } catch (const FileRejected& error) {
+      throw FileRejected(std::string(error.what()) + " (a clip file of " + path + ")");
+    }
+    for (AnimationClip& clip : library.clips) controller.clips.clips.push_back(std::move(clip));
+  }
+  if (std::string error = controller.link(); !error.empty()) throw FileRejected(path + ": " + error);
+  return controller;
+}
+
+}  // namespace
+
+Loaded<ClipLibrary> loadClipLibrary(const std::string& path) {
+  try {
+    return {std::make_shared<const ClipLibrary>(readClipLibrary(path)), {}};
+  } catch (const FileRejected& error) {
+    return {nullptr, error.what()};
+  }
+}
+
+Loaded<AnimatorController> loadAnimatorController(const std::string& path) {
+  try {
+    return {std::make_shared<const AnimatorController>(readController(path)), {}};
+  } catch (const FileRejected& error) {
+    return {nullptr, error.what()};
+  }
+}
+
+}  // namespace engine
