@@ -5,12 +5,15 @@
 
 #include "engine/log.h"
 #include "engine/null/memory_settings_store.h"
+#include "engine/null/null_audio_backend.h"
 #include "engine/settings_store.h"
 
 namespace testing_support {
 
 WorldTest::WorldTest() {
   engine::installSettings(std::make_unique<engine::MemorySettingsStore>());
+  // Sounds keep their state in the null backend, so tests can read what would be heard.
+  engine::installNullAudio(world);
   engine::Log::setConsole([this](std::string_view line) { logLines.emplace_back(line); });
 }
 

@@ -1,0 +1,62 @@
+// Loading clips from the asset folder, each file once; a file that cannot be played is reported once.
+#include "engine/audio/audio_clip.h"
+
+#include <map>
+#include <optional>
+
+#include "engine/audio/wav_reader.h"
+#include "engine/files.h"
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kFileScheme = "file://";
+
+// Clips by file path; nullptr marks a file already reported as unplayable.
+std::map<std::string, std::shared_ptr<const AudioClip>>& loadedClips() {
+  static std::map<std::string, std::shared_ptr<const AudioClip>> clips;
+  return clips;
+}
+
+// The local folder the assets are in, or nothing when they are only reachable over the network.
+std::optional<std::string> localAssets() {
+  const std::string& assets = assetsPath();
+  if (assets.starts_with(kFileScheme)) return assets.substr(kFileScheme.size());
+  if (assets.find("://") != std::string::npos) return std::nullopt;
+  return assets;
+}
+
+std::shared_ptr<const AudioClip> readClip(const std::string& name, const std::string& path) {
+  const std::optional<std::string> bytes = readTextFile(path);
+  if (!bytes) {
+    Log::debug("Sound \"" + name + "\" is silent: cannot read " + path);
+    return nullptr;
+  }
+  WavReadResult read = readWav(*bytes, name);
+  if (!read.clip) {
+    Log::debug("Sound \"" + name + "\" is silent: " + path + ": " + read.error);
+    return nullptr;
+  }
+  return std::make_shared<const AudioClip>(std::move(*read.clip));
+}
+
+}  // namespace
+
+std::shared_ptr<const AudioClip> loadAudioClip(const std::string& name) {
+  const std::optional<std::string> folder = localAssets();
+  const std::string file = "sounds/" + name + ".wav";
+  const std::string path = combinePath(folder.value_or(assetsPath()), file);
+  auto& clips = loadedClips();
+  if (auto found = clips.find(path); found != clips.end()) return found->second;
+  std::shared_ptr<const AudioClip> clip;
+  if (folder) {
+    clip = readClip(name, path);
+  } else {
+    Log::debug("Sound \"" + name + "\" is silent: sounds are read from a local asset folder only, not " + path);
+  }
+  clips.emplace(path, clip);
+  return clip;
+}
+
+}  // namespace engine

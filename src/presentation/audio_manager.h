@@ -1,0 +1,39 @@
+// AudioManager: the game's one sound table. Everything heard is played, stopped and set by name through it;
+// it survives scene reloads, so music and a reloading click carry on, and muting sets volumes, never stops.
+// Callers look up the live table (findObjectOfType) at each call.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "engine/handle.h"
+#include "presentation/sound.h"
+
+namespace presentation {
+
+class AudioManager : public engine::Behaviour {
+ public:
+  using Behaviour::Behaviour;
+
+  // The first table made; a table made by a later load of the scene destroys itself.
+  static engine::Handle<AudioManager> instance;
+
+  std::vector<Sound> sounds;
+
+  // Keeps the first table (surviving reloads) and gives each of its sounds its own source.
+  void Awake() override;
+
+  // Each takes the first sound of that name; a name no sound has is ignored.
+  void Play(const std::string& name);  // from the start of the clip
+  void Stop(const std::string& name);  // also ends its loop, so a later Play plays it once
+  void SetVolume(const std::string& name, float volume);
+  // Every source at volume 0, still playing; Unmute sets 1, not the configured volumes.
+  void Mute();
+  void Unmute();
+
+ private:
+  engine::AudioSource* sourceOf(const std::string& name) const;
+};
+
+}  // namespace presentation
