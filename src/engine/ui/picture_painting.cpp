@@ -1,0 +1,85 @@
+// Painting shapes pixel by pixel from their signed distance: negative inside, one pixel of fade at the edge.
+#include "engine/ui/picture_painting.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+
+namespace engine {
+namespace {
+
+std::uint8_t toByte(float channel) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+void setPixel(Picture& picture, int x, int y, const Color& color, float coverage) {
+  std::uint8_t* pixel = &picture.rgba[(static_cast<size_t>(y) * picture.width + x) * 4];
+  pixel[0] = toByte(color.r);
+  pixel[1] = toByte(color.g);
+  pixel[2] = toByte(color.b);
+  pixel[3] = toByte(color.a * coverage);
+}
+
+Picture blank(int width, int height) {
+  Picture picture;
+  picture.width = std::max(width, 0);
+  picture.height = std::max(height, 0);
+  picture.rgba.assign(static_cast<size_t>(picture.width) * picture.height * 4, 0);
+  return picture;
+}
+
+// Fills a picture with `color`, each pixel covered as far as the shape's distance at its centre allows.
+Picture paintShape(int width, int height, const Color& color, const std::function<float(Vector2)>& distance) {
+  Picture picture = blank(width, height);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const float d = distance({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+      setPixel(picture, x, y, color, std::clamp(0.5f - d, 0.0f, 1.0f));
+    }
+  }
+  return picture;
+}
+
+}  // namespace
+
+Picture roundedRectangle(int width, int height, float cornerRadius, Color color) {
+  const Vector2 half{width * 0.5f, height * 0.5f};
+  const float radius = std::clamp(cornerRadius, 0.0f, std::min(half.x, half.y));
+  return paintShape(width, height, color, [=](Vector2 p) {
+    const Vector2 q = glm::abs(p - half) - (half - radius);
+    return glm::length(glm::max(q, Vector2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
+  });
+}
+
+Picture circle(int diameter, Color color) {
+  const float radius = diameter * 0.5f;
+  const Vector2 centre{radius, radius};
+  return paintShape(diameter, diameter, color, [=](Vector2 p) { return glm::length(p - centre) - radius; });
+}
+
+Picture ring(int diameter, float thickness, Color color) {
+  const float radius = diameter * 0.5f;
+  const float halfThickness = std::clamp(thickness, 0.0f, radius) * 0.5f;
+  const Vector2 centre{radius, radius};
+  return paintShape(diameter, diameter, color, [=](Vector2 p) {
+    return std::abs(glm::length(p - centre) - (radius - halfThickness)) - halfThickness;
+  });
+}
+
+Picture gradient(int width, int height, Color from, Color to, GradientDirection direction) {
+  Picture picture = blank(width, height);
+  const int steps = (direction == GradientDirection::TopToBottom ? picture.height : picture.width) - 1;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const int step = direction == GradientDirection::TopToBottom ? y : x;
+      const float t = steps > 0 ? static_cast<float>(step) / static_cast<float>(steps) : 0.0f;
+      const Color blend{from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+                        from.a + (to.a - from.a) * t};
+      setPixel(picture, x, y, blend, 1.0f);
+    }
+  }
+  return picture;
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+// A text label on the interface: scores, names, panel captions, and emoji used as icons.
+#pragma once
+
+#include <string>
+
+#include "engine/behaviour.h"
+#include "engine/ui/ui_painter.h"
+
+namespace engine {
+
+enum class TextAlignment { Left, Center, Right };
+
+class Text : public Behaviour {
+ public:
+  using Behaviour::Behaviour;
+
+  std::string text;
+  // Letter height in reference pixels.
+  float fontSize = 48.0f;
+  Color color;
+  // Horizontal place in the piece's rectangle; lines are always centred vertically. A line wider than the
+  // rectangle is shrunk to fit it.
+  TextAlignment alignment = TextAlignment::Center;
+  FontFace face = FontFace::Text;
+  // Labels let the finger through to what lies below unless told otherwise.
+  bool raycastTarget = false;
+};
+
+}  // namespace engine
