@@ -20,7 +20,7 @@ namespace engine {
 
 class GameObject;
 struct Collision;
-struct Collider;
+class Collider;
 
 class Behaviour : public Component {
  public:

@@ -143,7 +143,7 @@ TEST_F(SceneObjectsTest, TransformsComposeThroughTheirParents) {
 }
 
 TEST(EulerAngles, RoundTripInTheSceneRotationOrder) {
-  for (const engine::Vector3 angles : {engine::Vector3{0, 180, 0}, engine::Vector3{30, 135, 10},
+  for (const engine::Vector3& angles : {engine::Vector3{0, 180, 0}, engine::Vector3{30, 135, 10},
                                        engine::Vector3{0, 270, 45}, engine::Vector3{350, 10, 20}}) {
     const engine::Vector3 back = engine::toEulerDegrees(engine::fromEulerDegrees(angles));
     const engine::Quaternion a = engine::fromEulerDegrees(angles);
