@@ -1,0 +1,42 @@
+// Putting the acrobat together.
+#include "scene/acrobat_character.h"
+
+#include "engine/animation/animator.h"
+#include "engine/files.h"
+#include "engine/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "scene/acrobat_rig.h"
+
+namespace scene {
+
+engine::Loaded<engine::AnimatorController> loadCharacterController(const std::string& assetsFolder) {
+  return engine::loadAnimatorController(
+      engine::combinePath(engine::combinePath(assetsFolder, "animation"), "character.controller.json"));
+}
+
+engine::GameObject& buildAcrobat(engine::World& world, const std::string& name, const std::string& tag,
+                                 const std::string& costumeMaterial,
+                                 std::shared_ptr<const engine::AnimatorController> controller) {
+  engine::GameObject& acrobat = buildAcrobatRig(world, name, costumeMaterial);
+  acrobat.tag = tag;
+
+  auto& body = acrobat.addComponent<engine::Rigidbody>();
+  body.mass = AcrobatBody::kMass;
+  // The clips turn the bones; the body itself stays upright whatever it lands on.
+  body.freezeRotation = true;
+
+  auto& capsule = acrobat.addComponent<engine::CapsuleCollider>();
+  capsule.radius = AcrobatBody::kCapsuleRadius;
+  capsule.height = AcrobatBody::kCapsuleHeight;
+  capsule.center = {0.0f, AcrobatBody::kCapsuleHeight / 2.0f, 0.0f};
+
+  auto& head = acrobat.addComponent<engine::SphereCollider>();
+  head.radius = AcrobatBody::kHeadRadius;
+  head.center = {0.0f, AcrobatBody::kHeadHeight, 0.0f};
+
+  acrobat.addComponent<engine::Animator>(std::move(controller));
+  return acrobat;
+}
+
+}  // namespace scene
