@@ -2,6 +2,7 @@
 // with a half-understood command.
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -17,16 +18,44 @@ std::optional<Number> parseNumber(const std::string& text, Number min) {
   return value;
 }
 
+// "WxH", each side from 16 to 8192 pixels.
+std::optional<WindowSize> parseSize(const std::string& text) {
+  const auto cross = text.find('x');
+  if (cross == std::string::npos) return std::nullopt;
+  auto width = parseNumber<int>(text.substr(0, cross), 16);
+  auto height = parseNumber<int>(text.substr(cross + 1), 16);
+  if (!width || !height || *width > 8192 || *height > 8192) return std::nullopt;
+  return WindowSize{*width, *height};
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const auto& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
 }  // namespace
+
+const std::vector<std::string>& demoNames() {
+  static const std::vector<std::string> names{"render"};
+  return names;
+}
 
 std::string usage() {
   return "Usage: seesaw [options]\n"
-         "  --headless        run without a window or sound (tests and simulations)\n"
+         "  --headless        run without a window or sound (tests and simulations); without a display\n"
+         "                    the game runs headless anyway\n"
          "  --frames N        run N frames, then exit (headless frames last 1/60 s)\n"
          "  --level N         start at level N (stored as the player's level, N >= 1)\n"
          "  --seed S          seed of the game's random numbers (0 to 4294967295)\n"
          "  --data-dir DIR    keep progress and the log in DIR\n"
          "  --assets DIR|URL  read the game's data from DIR or a file:// or http:// URL\n"
+         "  --screenshot FILE render a frame offscreen (no display needed) to the PNG FILE, then exit\n"
+         "  --at-frame N      the frame --screenshot takes (N >= 1, default 1)\n"
+         "  --size WxH        the window's or screenshot's size in pixels (default 540x960)\n"
+         "  --demo NAME       show a demo scene instead of the game: " +
+         joined(demoNames()) +
+         "\n"
          "  --help            show this help\n";
 }
 
@@ -42,12 +71,28 @@ std::variant<Options, CommandLineError> parseCommandLine(const std::vector<std::
       options.headless = true;
     } else if (flag == "--help" || flag == "-h") {
       options.help = true;
-    } else if (flag == "--frames" || flag == "--level") {
+    } else if (flag == "--frames" || flag == "--level" || flag == "--at-frame") {
       auto text = value();
       if (!text) return CommandLineError{flag + " needs a number"};
       auto number = parseNumber<int>(*text, 1);
       if (!number) return CommandLineError{flag + " needs a whole number of at least 1, not \"" + *text + "\""};
-      (flag == "--frames" ? options.frames : options.level) = *number;
+      (flag == "--frames" ? options.frames : flag == "--level" ? options.level : options.atFrame) = *number;
+    } else if (flag == "--screenshot") {
+      auto text = value();
+      if (!text || text->empty()) return CommandLineError{"--screenshot needs a file name"};
+      options.screenshot = *text;
+    } else if (flag == "--size") {
+      auto text = value();
+      if (!text) return CommandLineError{"--size needs a size such as 540x960"};
+      options.size = parseSize(*text);
+      if (!options.size) return CommandLineError{"--size needs WIDTHxHEIGHT, each 16 to 8192, not \"" + *text + "\""};
+    } else if (flag == "--demo") {
+      auto text = value();
+      const auto& names = demoNames();
+      if (!text || std::find(names.begin(), names.end(), *text) == names.end()) {
+        return CommandLineError{"--demo needs one of: " + joined(names)};
+      }
+      options.demo = *text;
     } else if (flag == "--seed") {
       auto text = value();
       if (!text) return CommandLineError{"--seed needs a number"};
@@ -61,6 +106,11 @@ std::variant<Options, CommandLineError> parseCommandLine(const std::vector<std::
     } else {
       return CommandLineError{"unknown option \"" + flag + "\""};
     }
+  }
+  if (options.atFrame && !options.screenshot) return CommandLineError{"--at-frame needs --screenshot FILE"};
+  if (options.screenshot && options.headless) return CommandLineError{"--screenshot cannot be used with --headless"};
+  if (options.screenshot && options.frames && *options.frames < options.atFrame.value_or(1)) {
+    return CommandLineError{"--frames ends the run before the --at-frame of --screenshot"};
   }
   return options;
 }

@@ -1,14 +1,18 @@
-// The game's start-up and its headless frame loop.
+// The game's start-up and its frame loop: in the window, or headless on fixed 1/60 s frames.
 #include "app/game_app.h"
 
 #include <filesystem>
 #include <random>
 
+#include "app/render_demo.h"
+#include "app/window_loop.h"
 #include "engine/curl/curl_web_client.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "engine/render/render_scene.h"
 #include "engine/sqlite/sqlite_settings_store.h"
+#include "engine/ui/ui_system.h"
 #include "engine/user_folders.h"
 #include "engine/world.h"
 #include "game_flow/settings_keys.h"
@@ -28,6 +32,29 @@ std::string defaultAssets() {
   return "assets";
 }
 
+// Builds the scene and runs its frames in the window, or headless without one; the exit status.
+int runWorld(const Options& options, WindowLoop* window) {
+  engine::World world;
+  // The render scene exists before any system runs, so nothing adds it while the world calls its systems.
+  engine::RenderScene::of(world);
+  if (window) {
+    window->install(world);
+  } else {
+    engine::installUi(world, nullptr, nullptr);
+  }
+  world.setSceneBuilder(options.demo == "render" ? engine::SceneBuilder(buildRenderDemo) : scene::buildScene);
+  world.loadScene();
+  int status = 0;
+  if (window) {
+    status = window->run(world);
+  } else {
+    const int frames = options.frames.value_or(kDefaultHeadlessFrames);
+    for (int frame = 0; frame < frames; ++frame) world.runFrame(kHeadlessFrameSeconds);
+  }
+  world.applicationQuit();
+  return status;
+}
+
 }  // namespace
 
 int runGame(const Options& options) {
@@ -38,22 +65,21 @@ int runGame(const Options& options) {
   engine::Random::seed(options.seed.value_or(std::random_device{}()));
   if (options.level) keys::write(keys::LEVEL, *options.level);
 
-  if (!options.headless) engine::Log::debug("This build has no window yet: running headless");
-
-  {
-    engine::World world;
-    world.setSceneBuilder(scene::buildScene);
-    world.loadScene();
-    const int frames = options.frames.value_or(kDefaultHeadlessFrames);
-    for (int frame = 0; frame < frames; ++frame) world.runFrame(kHeadlessFrameSeconds);
-    world.applicationQuit();
+  // The window outlives the world: the world's renderer and UI draw through it to the end.
+  std::unique_ptr<WindowLoop> window = options.headless ? nullptr : WindowLoop::open(options);
+  int status = 1;
+  if (options.screenshot && !window) {
+    engine::Log::debug("No screenshot: OpenGL ES 3 cannot be started offscreen");
+  } else {
+    status = runWorld(options, window.get());
   }
+  window.reset();
 
   // The web client's worker threads end before the process does.
   engine::installWebClient(nullptr);
   engine::installSettings(nullptr);
   engine::Log::closeFile();
-  return 0;
+  return status;
 }
 
 }  // namespace app

@@ -1,0 +1,124 @@
+// The window's frame loop: pump events, size, run the frame (its render hook draws the 3D pass), draw the
+// UI over it, read the screenshot before the swap, swap, then sleep out the rest of the frame.
+#include "app/window_loop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/gles/gl_texture.h"
+#include "engine/gles/gles_renderer.h"
+#include "engine/gles/gles_ui_painter.h"
+#include "engine/input/input.h"
+#include "engine/log.h"
+#include "engine/render/screen.h"
+#include "engine/sdl/sdl_events.h"
+#include "engine/sdl/sdl_picture.h"
+#include "engine/sdl/sdl_text_rasterizer.h"
+#include "engine/sdl/sdl_window.h"
+#include "engine/ui/ui_system.h"
+#include "engine/world.h"
+
+namespace app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Screenshots step the game by exactly this (and the first frame of a window lasts it), so the same
+// command draws the same picture.
+constexpr float kFixedFrameSeconds = 1.0f / 60.0f;
+// Frames a second when the game has not set a target.
+constexpr int kDefaultFrameRate = 60;
+
+}  // namespace
+
+struct WindowLoop::Parts {
+  std::unique_ptr<engine::sdl::SdlWindow> window;
+  std::unique_ptr<engine::sdl::SdlEvents> events;
+  std::unique_ptr<engine::gles::GlesUiPainter> painter;
+  std::unique_ptr<engine::sdl::SdlTextRasterizer> text;
+};
+
+std::unique_ptr<WindowLoop> WindowLoop::open(const Options& options) {
+  engine::sdl::WindowOptions windowOptions;
+  const WindowSize size = options.size.value_or(WindowSize{});
+  windowOptions.width = size.width;
+  windowOptions.height = size.height;
+  windowOptions.offscreen = options.screenshot.has_value();
+  auto parts = std::make_unique<Parts>();
+  parts->window = engine::sdl::SdlWindow::open(windowOptions);
+  if (!parts->window) return nullptr;
+  parts->events = std::make_unique<engine::sdl::SdlEvents>(*parts->window);
+  parts->painter = std::make_unique<engine::gles::GlesUiPainter>();
+  parts->text = std::make_unique<engine::sdl::SdlTextRasterizer>();
+  return std::unique_ptr<WindowLoop>(new WindowLoop(options, std::move(parts)));
+}
+
+WindowLoop::WindowLoop(const Options& options, std::unique_ptr<Parts> parts)
+    : options_(options), parts_(std::move(parts)) {}
+
+WindowLoop::~WindowLoop() {
+  // GL objects go while their context is still there.
+  parts_->painter.reset();
+  parts_->text.reset();
+  parts_->events.reset();
+  parts_->window.reset();
+}
+
+void WindowLoop::install(engine::World& world) {
+  engine::Input::install(world, parts_->events->makeInputSource());
+  world.addSystem(std::make_unique<engine::gles::GlesRenderer>(world));
+  const engine::sdl::SdlWindow& window = *parts_->window;
+  engine::installUi(
+      world, parts_->painter.get(), parts_->text.get(),
+      engine::Vector2(static_cast<float>(window.drawableWidth()), static_cast<float>(window.drawableHeight())));
+}
+
+void WindowLoop::followWindow(engine::World& world) {
+  engine::sdl::SdlWindow& window = *parts_->window;
+  const int width = window.drawableWidth();
+  const int height = window.drawableHeight();
+  engine::Screen::setSize(width, height);
+  if (auto* ui = engine::UiSystem::of(world)) {
+    ui->setWindowSize(engine::Vector2(static_cast<float>(width), static_cast<float>(height)));
+  }
+  // Screenshots never wait for a display's refresh.
+  const int sync = options_.screenshot ? 0 : world.time.vSyncCount;
+  if (sync != verticalSync_) {
+    window.setVerticalSync(sync > 0);
+    verticalSync_ = sync;
+  }
+}
+
+int WindowLoop::run(engine::World& world) {
+  const bool screenshot = options_.screenshot.has_value();
+  const int screenshotFrame = options_.atFrame.value_or(1);
+  Clock::time_point previous = Clock::now();
+  for (int frame = 1; !options_.frames || frame <= *options_.frames; ++frame) {
+    const Clock::time_point start = Clock::now();
+    if (!parts_->events->pump(world)) return 0;
+    followWindow(world);
+    const float realSeconds =
+        screenshot || frame == 1 ? kFixedFrameSeconds : std::chrono::duration<float>(start - previous).count();
+    previous = start;
+
+    world.runFrame(realSeconds);
+    parts_->painter->flush(engine::Screen::width(), engine::Screen::height());
+
+    if (screenshot && frame == screenshotFrame) {
+      // Read before the swap: afterwards the back buffer's content is undefined.
+      const engine::Picture picture = engine::gles::readFramebuffer(engine::Screen::width(), engine::Screen::height());
+      if (!engine::sdl::savePng(picture, *options_.screenshot)) return 1;
+      engine::Log::debug("Frame " + std::to_string(frame) + " written to " + *options_.screenshot);
+      return 0;
+    }
+    parts_->window->swap();
+    if (!screenshot) {
+      const int rate = world.time.targetFrameRate > 0 ? world.time.targetFrameRate : kDefaultFrameRate;
+      std::this_thread::sleep_until(
+          start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate)));
+    }
+  }
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,54 @@
+// The 3D pass of the window: clears to the main camera's background and draws every visible shape with
+// its material, lit by the directional light and the ambient light, fading into linear fog with distance,
+// then the particles. Needs a current OpenGL ES 3 context; draws into the current framebuffer at the
+// Screen's size. The UI is drawn after it by GlesUiPainter.
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/frame_system.h"
+#include "engine/render/frame_view.h"
+
+namespace engine {
+class World;
+}
+
+namespace engine::gles {
+
+class GlProgram;
+
+class GlesRenderer : public FrameSystem {
+ public:
+  explicit GlesRenderer(World& world);
+  ~GlesRenderer() override;
+
+  void render() override;
+  // Draws one gathered frame; render() gathers the world's and calls this.
+  void draw(const FrameView& frame);
+
+ private:
+  struct GpuMesh {
+    GLuint vertexArray = 0;
+    GLuint buffers[2] = {0, 0};
+    GLsizei indexCount = 0;
+  };
+  struct CachedTexture {
+    std::weak_ptr<const Picture> picture;
+    GLuint texture = 0;
+  };
+
+  const GpuMesh& mesh(const MeshRecipe& recipe);
+  GLuint texture(const std::shared_ptr<const Picture>& picture);
+  void drawShape(const ShapeDraw& shape);
+  void drawParticles(const FrameView& frame);
+
+  World& world_;
+  std::unique_ptr<GlProgram> program_;
+  std::unordered_map<int, GpuMesh> meshes_;  // by primitive and proportion
+  std::unordered_map<const Picture*, CachedTexture> textures_;
+};
+
+}  // namespace engine::gles

@@ -1,0 +1,38 @@
+// The window's events, once a frame: the finger (left mouse button, or touches where the screen has
+// them) and the game's keys for the input system; focus lost or minimised pauses the game, coming back
+// resumes it; Alt+Enter switches full screen; closing the window ends the game.
+#pragma once
+
+#include <memory>
+
+#include "engine/input/input.h"
+
+namespace engine {
+class World;
+}
+
+namespace engine::sdl {
+
+class SdlWindow;
+
+class SdlEvents {
+ public:
+  explicit SdlEvents(SdlWindow& window);
+  ~SdlEvents();
+
+  // The input source to install in the world: it reports what the pump has seen.
+  std::unique_ptr<InputSource> makeInputSource();
+
+  // Handles every waiting event, telling `world` of pauses; false once the window has been closed
+  // (the caller ends the loop and tells the world the application quits).
+  bool pump(World& world);
+
+  struct State;
+
+ private:
+  SdlWindow& window_;
+  std::shared_ptr<State> state_;
+  bool paused_ = false;
+};
+
+}  // namespace engine::sdl

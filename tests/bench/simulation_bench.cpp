@@ -1,0 +1,48 @@
+// What the simulation costs per physics step: two acrobats on a plank among ten trigger volumes, one
+// physics step and one animation advance at a time, as a frame of the match does them.
+#include <benchmark/benchmark.h>
+
+#include "engine/animation/animation_system.h"
+#include "engine/animation/animator.h"
+#include "engine/null/memory_settings_store.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/world.h"
+#include "scene/acrobat_character.h"
+
+namespace {
+
+void OnePhysicsStepAndOneAnimationAdvance(benchmark::State& state) {
+  engine::installSettings(std::make_unique<engine::MemorySettingsStore>());
+  engine::World world;
+  engine::installPhysics(world);
+  engine::installAnimation(world);
+  auto controller = scene::loadCharacterController(SEESAW_SOURCE_ASSETS);
+  if (!controller) {
+    state.SkipWithError(controller.error.c_str());
+    return;
+  }
+  engine::GameObject& plank = world.createObject("swing");
+  plank.addComponent<engine::BoxCollider>().size = {8.0f, 0.2f, 1.0f};
+  for (int i = 0; i < 2; ++i) {
+    engine::GameObject& acrobat =
+        scene::buildAcrobat(world, i == 0 ? "Player" : "Player (1)", i == 0 ? "Player" : "AI", "Costume", controller.value);
+    acrobat.transform().localPosition = {i == 0 ? 3.5f : -3.5f, 0.2f + 4.0f * static_cast<float>(i), 0.0f};
+    // Keep both busy: one idles on the plank, the other falls through a flip.
+    if (i == 1) acrobat.getComponent<engine::Animator>()->SetTrigger("flip_right");
+  }
+  for (int i = 0; i < 10; ++i) {
+    engine::GameObject& volume = world.createObject("Ring");
+    volume.transform().localPosition = {-4.0f + static_cast<float>(i), 8.0f + static_cast<float>(i), 0.0f};
+    auto& trigger = volume.addComponent<engine::SphereCollider>();
+    trigger.radius = 1.0f;
+    trigger.isTrigger = true;
+  }
+  // A frame of exactly one step: 0.02 s of game time.
+  world.runFrame(0.02f);
+  for (auto _ : state) world.runFrame(0.02f);
+}
+
+BENCHMARK(OnePhysicsStepAndOneAnimationAdvance)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+}  // namespace
