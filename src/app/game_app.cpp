@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <random>
 
+#include "app/game_systems.h"
 #include "app/render_demo.h"
 #include "app/window_loop.h"
 #include "engine/curl/curl_web_client.h"
@@ -16,6 +17,8 @@
 #include "engine/user_folders.h"
 #include "engine/world.h"
 #include "game_flow/settings_keys.h"
+#include "scene/acrobat_character.h"
+#include "scene/character_demo.h"
 #include "scene/scene_builder.h"
 
 namespace app {
@@ -32,17 +35,29 @@ std::string defaultAssets() {
   return "assets";
 }
 
+// The scene that --demo names, or the game's.
+engine::SceneBuilder sceneFor(const Options& options,
+                              const std::shared_ptr<const engine::AnimatorController>& character) {
+  if (options.demo == "render") return buildRenderDemo;
+  if (options.demo == "character") {
+    return [character](engine::World& world) { scene::buildCharacterDemo(world, character); };
+  }
+  return [character](engine::World& world) { scene::buildScene(world, character); };
+}
+
 // Builds the scene and runs its frames in the window, or headless without one; the exit status.
-int runWorld(const Options& options, WindowLoop* window) {
+int runWorld(const Options& options, WindowLoop* window,
+             const std::shared_ptr<const engine::AnimatorController>& character) {
   engine::World world;
   // The render scene exists before any system runs, so nothing adds it while the world calls its systems.
   engine::RenderScene::of(world);
   if (window) {
     window->install(world);
+    installSimulation(world, false);
   } else {
-    engine::installUi(world, nullptr, nullptr);
+    installHeadlessGame(world, options.demo == "character" ? scene::characterDemoFinger() : nullptr);
   }
-  world.setSceneBuilder(options.demo == "render" ? engine::SceneBuilder(buildRenderDemo) : scene::buildScene);
+  world.setSceneBuilder(sceneFor(options, character));
   world.loadScene();
   int status = 0;
   if (window) {
@@ -65,13 +80,23 @@ int runGame(const Options& options) {
   engine::Random::seed(options.seed.value_or(std::random_device{}()));
   if (options.level) keys::write(keys::LEVEL, *options.level);
 
+  // Every acrobat plays this controller; without it there is no game to start.
+  const auto character = scene::loadCharacterController(engine::assetsPath());
+  if (!character) {
+    engine::Log::debug("Seesaw Duel cannot start: " + character.error);
+    engine::installWebClient(nullptr);
+    engine::installSettings(nullptr);
+    engine::Log::closeFile();
+    return 1;
+  }
+
   // The window outlives the world: the world's renderer and UI draw through it to the end.
   std::unique_ptr<WindowLoop> window = options.headless ? nullptr : WindowLoop::open(options);
   int status = 1;
   if (options.screenshot && !window) {
     engine::Log::debug("No screenshot: OpenGL ES 3 cannot be started offscreen");
   } else {
-    status = runWorld(options, window.get());
+    status = runWorld(options, window.get(), character.value);
   }
   window.reset();
 

@@ -7,7 +7,7 @@
 
 namespace scene {
 
-void buildScene(engine::World& world) {
+void buildScene(engine::World& world, std::shared_ptr<const engine::AnimatorController> /*character*/) {
   engine::GameObject& loadingPanel = world.createObject("Loading Panel");
 
   engine::GameObject& gameManager = world.createObject("Game Manager");

@@ -2,12 +2,17 @@
 // at every reload of the scene.
 #pragma once
 
+#include <memory>
+
+#include "engine/animation/animator_controller.h"
+
 namespace engine {
 class World;
 }
 
 namespace scene {
 
-void buildScene(engine::World& world);
+// `character` is the acrobats' animation controller, loaded once at start-up.
+void buildScene(engine::World& world, std::shared_ptr<const engine::AnimatorController> character);
 
 }  // namespace scene

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "support/run_seesaw.h"
 
@@ -75,6 +76,36 @@ TEST(SeesawCommand, TwoRunsWithTheSameSeedPrintTheSameLog) {
   EXPECT_EQ(first.exitStatus, 0);
   EXPECT_FALSE(first.standardError.empty());
   EXPECT_EQ(first.standardError, second.standardError);
+}
+
+TEST(SeesawCommand, TheCharacterDemoLogsEveryClipEventOfItsFlightInOrder) {
+  const std::string data = makeTemporaryFolder();
+  const auto result = runSeesaw({"--headless", "--demo", "character", "--frames", "240", "--data-dir", data});
+  std::filesystem::remove_all(data);
+  EXPECT_EQ(result.exitStatus, 0) << result.standardError;
+  const std::string& log = result.standardError;
+  size_t at = 0;
+  for (const char* step : {"ExecuteJump (Jump)", "AcrobatStarting (Spin Left)", "AcrobatStarted (Spin Left)",
+                           "EndAnimation (Spin Left)", "FinishAnimation (Spin Left)", "AcrobatStarting (Flip Right)",
+                           "FinishAnimation (Flip Right)", "falling: landing", "landed on Plank cleanly"}) {
+    const size_t found = log.find(step, at);
+    ASSERT_NE(found, std::string::npos) << step << " missing or out of order in:\n" << log;
+    at = found;
+  }
+}
+
+TEST(SeesawCommand, AMalformedCharacterFileStopsTheGameBeforeItStartsAndNamesFileAndLine) {
+  const std::string assets = makeTemporaryFolder();
+  std::filesystem::copy(SEESAW_SOURCE_ASSETS, assets, std::filesystem::copy_options::recursive);
+  std::ofstream(assets + "/animation/character.controller.json") << "{\n  \"defaultState\": \"Idle\",\n  oops\n}\n";
+  const std::string data = makeTemporaryFolder();
+  const auto result = runSeesaw({"--headless", "--frames", "5", "--assets", assets, "--data-dir", data});
+  std::filesystem::remove_all(assets);
+  std::filesystem::remove_all(data);
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_NE(result.standardError.find("character.controller.json"), std::string::npos) << result.standardError;
+  EXPECT_NE(result.standardError.find("line 3"), std::string::npos) << result.standardError;
+  EXPECT_EQ(result.standardError.find("is ready"), std::string::npos) << "no scene was built";
 }
 
 }  // namespace

@@ -11,13 +11,24 @@
 #include "engine/files.h"
 #include "game_flow/game_config.h"
 #include "game_flow/settings_keys.h"
-#include "scene/scene_builder.h"
 #include "support/local_http_server.h"
 #include "support/test_world.h"
 
 namespace {
 
 using game_flow::GameConfig;
+
+// The configuration's corner of the scene: the gate and the three objects it shows and hides.
+void configScene(engine::World& world) {
+  engine::GameObject& loadingPanel = world.createObject("Loading Panel");
+  engine::GameObject& director = world.createObject("Game Manager");
+  director.setActive(false);
+  engine::GameObject& tutorial = world.createObject("Tutorial Manager");
+  auto& config = world.createObject("Game Config").addComponent<GameConfig>();
+  config.gameManagerObject = director;
+  config.loadingPanel = loadingPanel;
+  config.tutorialManagerObject = tutorial;
+}
 
 class GameConfigTest : public testing_support::WorldTest {
  protected:
@@ -34,10 +45,10 @@ class GameConfigTest : public testing_support::WorldTest {
     std::ofstream(assets / "levels" / ("Level" + std::to_string(level) + ".json")) << json;
   }
 
-  // Builds the game's scene at the given level and runs one frame.
+  // Builds the configuration's scene at the given level and runs one frame.
   GameConfig& startAt(int level) {
     keys::write(keys::LEVEL, level);
-    world.setSceneBuilder(scene::buildScene);
+    world.setSceneBuilder(configScene);
     world.loadScene();
     runFrames(1);
     return *GameConfig::instance;
@@ -103,7 +114,7 @@ TEST_F(GameConfigTest, ALevelThatCannotBeLoadedKeepsTheLoadingPanelUpAndSaysWhy)
     std::filesystem::remove(assets / "levels" / "Level9.json");
     if (c.contents) writeLevel(9, c.contents);
     keys::write(keys::LEVEL, 9);
-    local.setSceneBuilder(scene::buildScene);
+    local.setSceneBuilder(configScene);
     local.loadScene();
     for (int i = 0; i < 120; ++i) local.runFrame(1.0f / 60.0f);
 
@@ -148,7 +159,7 @@ TEST_F(GameConfigTest, EarlierLevelsTutorialStepsAreMarkedDone) {
     for (size_t i = 0; i < steps.size(); ++i) keys::write(steps[i], c.before[i]);
     writeLevel(c.level, R"({"aiName": "Pip"})");
     keys::write(keys::LEVEL, c.level);
-    local.setSceneBuilder(scene::buildScene);
+    local.setSceneBuilder(configScene);
     local.loadScene();
     for (size_t i = 0; i < steps.size(); ++i) {
       EXPECT_EQ(keys::read(steps[i]), c.after[i]) << "level " << c.level << ", step " << i + 1;
@@ -168,7 +179,7 @@ TEST_F(GameConfigTest, TheStyleIndicesFollowTheLevelBands) {
                         Case{76, 6, 1}, Case{80, 6, 1}, Case{81, 6, 0}, Case{500, 6, 0}}) {
     engine::World local;
     keys::write(keys::LEVEL, c.level);
-    local.setSceneBuilder(scene::buildScene);
+    local.setSceneBuilder(configScene);
     local.loadScene();
     const GameConfig& config = *GameConfig::instance;
     EXPECT_EQ(config.groundMaterialIndex, c.ground) << "level " << c.level;
@@ -183,7 +194,7 @@ TEST_F(GameConfigTest, ALevelBelowOneLeavesTheStyleAsItWas) {
   for (int level : {0, -3}) {
     engine::World local;
     keys::write(keys::LEVEL, level);
-    local.setSceneBuilder(scene::buildScene);
+    local.setSceneBuilder(configScene);
     local.loadScene();
     EXPECT_EQ(GameConfig::instance->groundMaterialIndex, 0);
     EXPECT_EQ(GameConfig::instance->fogColorIndex, 0);
@@ -207,7 +218,7 @@ TEST_F(GameConfigTest, AnAssetFolderGivenAsAUrlIsFetched) {
   engine::installWebClient(engine::makeCurlWebClient());
   engine::setAssetsPath(server.url("/assets"));
   keys::write(keys::LEVEL, 4);
-  world.setSceneBuilder(scene::buildScene);
+  world.setSceneBuilder(configScene);
   world.loadScene();
   for (int i = 0; i < 600 && !gateOpen(); ++i) {
     runFrames(1);
@@ -221,7 +232,7 @@ TEST_F(GameConfigTest, AnAssetFolderGivenAsAUrlIsFetched) {
   engine::World second;
   logLines.clear();
   keys::write(keys::LEVEL, 5);
-  second.setSceneBuilder(scene::buildScene);
+  second.setSceneBuilder(configScene);
   second.loadScene();
   for (int i = 0; i < 600 && logLines.empty(); ++i) {
     second.runFrame(1.0f / 60.0f);
@@ -238,7 +249,7 @@ TEST_F(GameConfigTest, AFileUrlIsReadLikeAFolder) {
   engine::installWebClient(engine::makeCurlWebClient());
   engine::setAssetsPath("file://" + assets.string());
   keys::write(keys::LEVEL, 2);
-  world.setSceneBuilder(scene::buildScene);
+  world.setSceneBuilder(configScene);
   world.loadScene();
   for (int i = 0; i < 600 && !gateOpen(); ++i) {
     runFrames(1);
