@@ -1,0 +1,16 @@
+// The default analytics delivery: each event appended as one JSON object per line to a local file
+// (analytics.jsonl in the data folder), for whoever collects the files.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/analytics/analytics_delivery.h"
+
+namespace engine {
+
+// Appends the event's body and a newline, synced to the disk before reporting it delivered. The folder is
+// created when missing. A write that fails (a full disk) is undone and answered Retry.
+std::unique_ptr<AnalyticsDelivery> makeJsonLinesDelivery(const std::filesystem::path& file);
+
+}  // namespace engine

@@ -1,0 +1,184 @@
+// POSTing analytics events with libcurl. A request runs on the reporter's worker thread through a multi
+// handle, so closing the game can wake the wait and end the request at once (curl_multi_wakeup).
+#include "engine/curl/analytics_http_delivery.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <utility>
+
+#include "engine/analytics/analytics_endpoint.h"
+
+namespace engine {
+namespace {
+
+// Enough of a refusal's text to say why in the log.
+constexpr std::size_t kMaxReplyBytes = 300;
+// The longest wait for the socket between two checks of the transfer's progress and the cancel flag.
+constexpr int kPollMs = 1000;
+
+void initCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// The URL without its query or user part, which may hold keys of their own.
+std::string printableUrl(const std::string& url) {
+  std::string shown = url.substr(0, url.find_first_of("?#"));
+  const auto scheme = shown.find("://");
+  const auto hostStart = scheme == std::string::npos ? 0 : scheme + 3;
+  const auto at = shown.find('@', hostStart);
+  if (at != std::string::npos && at < shown.find('/', hostStart)) shown.erase(hostStart, at + 1 - hostStart);
+  return shown;
+}
+
+std::size_t onReply(char* data, std::size_t size, std::size_t count, void* user) {
+  auto& reply = *static_cast<std::string*>(user);
+  const std::size_t bytes = size * count;
+  reply.append(data, std::min(bytes, kMaxReplyBytes - std::min(kMaxReplyBytes, reply.size())));
+  return bytes;
+}
+
+// One line of the server's text for the log.
+std::string oneLine(std::string text) {
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+struct CurlHeaders {
+  curl_slist* list = nullptr;
+  ~CurlHeaders() { curl_slist_free_all(list); }
+  void add(const std::string& line) {
+    if (curl_slist* grown = curl_slist_append(list, line.c_str())) list = grown;
+  }
+};
+
+class HttpAnalyticsDelivery final : public AnalyticsDelivery {
+ public:
+  HttpAnalyticsDelivery(std::string url, std::string token, HttpDeliveryTimeouts timeouts)
+      : url_(std::move(url)), token_(std::move(token)), shownUrl_(printableUrl(url_)), timeouts_(timeouts) {
+    initCurlOnce();
+    easy_ = curl_easy_init();
+    multi_ = curl_multi_init();
+  }
+
+  ~HttpAnalyticsDelivery() override {
+    if (multi_) curl_multi_cleanup(multi_);
+    if (easy_) curl_easy_cleanup(easy_);
+  }
+
+  HttpAnalyticsDelivery(const HttpAnalyticsDelivery&) = delete;
+  HttpAnalyticsDelivery& operator=(const HttpAnalyticsDelivery&) = delete;
+
+  DeliveryOutcome deliver(const StoredEvent& event) override {
+    if (!easy_ || !multi_) return {DeliveryResult::Retry, "libcurl did not start"};
+    if (cancelled_.load()) return cancelledOutcome();
+    DeliveryOutcome outcome = post(event);
+    outcome.detail = maskSecret(std::move(outcome.detail), token_);
+    return outcome;
+  }
+
+  void cancel() override {
+    cancelled_.store(true);
+    if (multi_) curl_multi_wakeup(multi_);
+  }
+
+  std::string destination() const override { return shownUrl_; }
+
+ private:
+  static DeliveryOutcome cancelledOutcome() { return {DeliveryResult::Retry, "cancelled: the game is closing"}; }
+
+  DeliveryOutcome post(const StoredEvent& event) {
+    std::string reply;
+    char detail[CURL_ERROR_SIZE] = {};
+    CurlHeaders headers;
+    headers.add("Content-Type: application/json");
+    headers.add("Idempotency-Key: " + event.id);
+    // Without this libcurl may wait for a "100 Continue" that a small endpoint never sends.
+    headers.add("Expect:");
+    if (!token_.empty()) headers.add("Authorization: Bearer " + token_);
+
+    curl_easy_reset(easy_);
+    curl_easy_setopt(easy_, CURLOPT_URL, url_.c_str());
+    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy_, CURLOPT_POST, 1L);
+    curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, event.body.data());
+    curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(event.body.size()));
+    curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers.list);
+    curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts_.connect.count()));
+    curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts_.transfer.count()));
+    // Worker threads must not take signals; libcurl would otherwise use SIGALRM for its timeouts.
+    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy_, CURLOPT_USERAGENT, "seesaw-duel");
+    curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, detail);
+    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, onReply);
+    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &reply);
+
+    const CURLcode result = perform();
+    // The buffers belong to this call; the handle outlives it.
+    curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, nullptr);
+    curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, nullptr);
+
+    if (result == CURLE_ABORTED_BY_CALLBACK) return cancelledOutcome();
+    if (result != CURLE_OK) {
+      const std::string reason = detail[0] != '\0' ? detail : curl_easy_strerror(result);
+      return {DeliveryResult::Retry, reason};
+    }
+    long status = 0;
+    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    const std::string answer = "HTTP " + std::to_string(status) + (reply.empty() ? "" : ": " + oneLine(reply));
+    if (status >= 200 && status < 300) return {DeliveryResult::Delivered, ""};
+    const bool refusal = status >= 400 && status < 500 && status != 408 && status != 429;
+    return {refusal ? DeliveryResult::Rejected : DeliveryResult::Retry, answer};
+  }
+
+  // Runs the transfer to its end; CURLE_ABORTED_BY_CALLBACK when cancelled on the way.
+  CURLcode perform() {
+    if (curl_multi_add_handle(multi_, easy_) != CURLM_OK) return CURLE_FAILED_INIT;
+    CURLcode result = CURLE_OK;
+    for (;;) {
+      int running = 0;
+      if (curl_multi_perform(multi_, &running) != CURLM_OK) {
+        result = CURLE_FAILED_INIT;
+        break;
+      }
+      if (running == 0) {
+        int left = 0;
+        result = CURLE_RECV_ERROR;
+        while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+          if (message->msg == CURLMSG_DONE && message->easy_handle == easy_) result = message->data.result;
+        }
+        break;
+      }
+      if (cancelled_.load()) {
+        result = CURLE_ABORTED_BY_CALLBACK;
+        break;
+      }
+      curl_multi_poll(multi_, nullptr, 0, kPollMs, nullptr);
+    }
+    curl_multi_remove_handle(multi_, easy_);
+    return result;
+  }
+
+  std::string url_;
+  std::string token_;
+  std::string shownUrl_;
+  HttpDeliveryTimeouts timeouts_;
+  CURL* easy_ = nullptr;
+  CURLM* multi_ = nullptr;
+  std::atomic<bool> cancelled_{false};
+};
+
+}  // namespace
+
+std::unique_ptr<AnalyticsDelivery> makeHttpAnalyticsDelivery(std::string url, std::string token,
+                                                             HttpDeliveryTimeouts timeouts) {
+  return std::make_unique<HttpAnalyticsDelivery>(std::move(url), std::move(token), timeouts);
+}
+
+}  // namespace engine
