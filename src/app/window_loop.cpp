@@ -1,5 +1,6 @@
-// The window's frame loop: pump events, size, run the frame (its render hook draws the 3D pass), draw the
-// UI over it, read the screenshot before the swap, swap, then sleep out the rest of the frame.
+// The window's frame loop: pump events, size, run the frame (its render hook draws the canvases behind the
+// scene, then the 3D pass), draw the UI over it, read the screenshot before the swap, swap, then sleep out
+// the rest of the frame.
 #include "app/window_loop.h"
 
 #include <chrono>
@@ -64,9 +65,15 @@ WindowLoop::~WindowLoop() {
   parts_->window.reset();
 }
 
-void WindowLoop::install(engine::World& world) {
-  engine::Input::install(world, parts_->events->makeInputSource());
-  world.addSystem(std::make_unique<engine::gles::GlesRenderer>(world));
+void WindowLoop::install(engine::World& world, std::unique_ptr<engine::InputSource> finger) {
+  engine::Input::install(world, finger ? std::move(finger) : parts_->events->makeInputSource());
+  auto renderer = std::make_unique<engine::gles::GlesRenderer>(world);
+  // The sky's canvases go down first, so every shape of the scene lies over them.
+  renderer->drawBehindScene = [&world, painter = parts_->painter.get()] {
+    if (auto* ui = engine::UiSystem::of(world)) ui->renderBehindScene();
+    painter->flush(engine::Screen::width(), engine::Screen::height());
+  };
+  world.addSystem(std::move(renderer));
   const engine::sdl::SdlWindow& window = *parts_->window;
   engine::installUi(
       world, parts_->painter.get(), parts_->text.get(),

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "engine/input/input.h"
+
 #include "app/command_line.h"
 
 namespace engine {
@@ -23,7 +25,9 @@ class WindowLoop {
 
   // Gives the world the window's input, the renderer and the UI drawn through the window's painter and
   // text. The loop must outlive the world.
-  void install(engine::World& world);
+  // Installs the window's renderer, UI and input; `finger`, when given, plays instead of the mouse (an
+  // autoplayer filmed for screenshots).
+  void install(engine::World& world, std::unique_ptr<engine::InputSource> finger = nullptr);
 
   // Runs frames until the window is closed, --frames have run or the screenshot is written; returns the
   // exit status (1 when the screenshot cannot be written).

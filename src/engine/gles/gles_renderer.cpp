@@ -133,6 +133,7 @@ void GlesRenderer::draw(const FrameView& frame) {
   glClearColor(frame.background.r, frame.background.g, frame.background.b, 1.0f);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (drawBehindScene) drawBehindScene();
   if (!frame.hasCamera || !program_->valid()) return;
 
   program_->use();

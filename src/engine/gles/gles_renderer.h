@@ -6,6 +6,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -28,6 +29,10 @@ class GlesRenderer : public FrameSystem {
   void render() override;
   // Draws one gathered frame; render() gathers the world's and calls this.
   void draw(const FrameView& frame);
+
+  // Called after the clear and before the shapes, to draw what lies behind the scene (the UI's canvases
+  // behind the scene). It may change any GL state: the 3D pass sets its own afterwards.
+  std::function<void()> drawBehindScene;
 
  private:
   struct GpuMesh {

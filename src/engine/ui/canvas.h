@@ -25,6 +25,9 @@ class Canvas : public Behaviour {
   Vector2 referenceResolution{kReferenceWidth, kReferenceHeight};
   // Canvases draw in ascending order (higher on top); equal orders draw in creation order.
   int sortingOrder = 0;
+  // A canvas behind the scene (the sky and far mountains) is drawn after the screen is cleared and before
+  // the 3D shapes, which cover it; it takes no part in the finger. Such canvases keep their own order.
+  bool behindScene = false;
 
   // Window pixels per reference pixel, for the window the world's UI draws into.
   float scaleFactor() const;

@@ -34,6 +34,12 @@ ScreenRect inset(const ScreenRect& rect, float horizontal) {
 
 }  // namespace
 
+void UiSystem::renderBehindScene() {
+  if (!painter_) return;
+  // Nothing behind the scene is a control, so no pressed look to work out.
+  for (const UiNode& node : layoutUi(world_, windowSize_, true)) drawNode(node, nullptr);
+}
+
 void UiSystem::render() {
   if (!painter_) return;
   const std::vector<UiNode> nodes = layoutUi(world_, windowSize_);

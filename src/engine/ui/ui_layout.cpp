@@ -21,9 +21,11 @@ void addSubtree(GameObject& object, const UiPlacement& parent, std::vector<UiNod
 
 }  // namespace
 
-std::vector<UiNode> layoutUi(const World& world, Vector2 windowSize) {
+std::vector<UiNode> layoutUi(const World& world, Vector2 windowSize, bool behindScene) {
   std::vector<Canvas*> canvases = Canvas::all(world);
-  std::erase_if(canvases, [](Canvas* c) { return !c->isRootCanvas() || !c->isActiveAndEnabled(); });
+  std::erase_if(canvases, [behindScene](Canvas* c) {
+    return !c->isRootCanvas() || !c->isActiveAndEnabled() || c->behindScene != behindScene;
+  });
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   std::vector<UiNode> nodes;

@@ -19,6 +19,7 @@ struct UiNode {
 
 // Canvases in ascending sorting order (creation order among equals); in each, parents before children and
 // children in sibling order. Inactive objects and disabled canvases are left out with everything under them.
-std::vector<UiNode> layoutUi(const World& world, Vector2 windowSize);
+// Only the canvases on the asked side of the scene: in front of it (the interface) or behind it (the sky).
+std::vector<UiNode> layoutUi(const World& world, Vector2 windowSize, bool behindScene = false);
 
 }  // namespace engine

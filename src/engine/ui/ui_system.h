@@ -42,7 +42,10 @@ class UiSystem : public FrameSystem {
   void setWindowSize(Vector2 windowSize) { windowSize_ = windowSize; }
 
   void readInput(float unscaledDeltaTime) override;
+  // Draws the canvases in front of the scene.
   void render() override;
+  // Draws the canvases behind the scene; the window's 3D pass calls it between its clear and its shapes.
+  void renderBehindScene();
   void forget(Component& component) override;
 
  private:
