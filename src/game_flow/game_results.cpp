@@ -1,0 +1,164 @@
+// The match director's results: a timed-out win or loss, a failed landing, and the win celebration. Each
+// closes the match once, hands the jumpers to their end motion, and fills the panel that is shown.
+#include <string>
+
+#include "engine/animation/animator.h"
+#include "engine/log.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/ui/text.h"
+#include "engine/world.h"
+#include "game_flow/game_manager.h"
+#include "game_flow/name_generator.h"
+#include "game_flow/settings_keys.h"
+#include "jumpers/ai_manager.h"
+#include "jumpers/player_manager.h"
+#include "jumpers/win_motion_controller.h"
+#include "presentation/audio_manager.h"
+#include "presentation/camera_script.h"
+
+namespace game_flow {
+namespace {
+
+void setText(const engine::Handle<engine::Text>& label, const std::string& text) {
+  if (label) label->text = text;
+}
+
+void show(const engine::Handle<engine::GameObject>& object, bool shown) {
+  if (object) object->setActive(shown);
+}
+
+void enableEndMotion(const engine::Behaviour& jumper) {
+  if (auto* motion = jumper.gameObject().getComponent<jumpers::WinMotionController>()) motion->setEnabled(true);
+}
+
+std::string nameAndRank(const std::string& name, int rank) { return name + " #" + std::to_string(rank); }
+
+// Raises the stored level by one; the level then played is the one read back.
+int raiseLevel() {
+  keys::write(keys::LEVEL, keys::read(keys::LEVEL) + 1);
+  return keys::read(keys::LEVEL);
+}
+
+// What both timed-out results do before their panel: the jumpers go to their end marks, the loser stands
+// still on its mark (kinematic, parented to it) while the winner's end motion takes over, the result is
+// heard, and the end poses play in real time whatever slow motion the match ended in.
+void closeTimedMatch(GameManager& director, bool playerWon) {
+  engine::World& world = director.gameObject().world();
+  jumpers::PlayerManager& player = *director.playerManager;
+  jumpers::AIManager& ai = *director.aiManager;
+
+  director.isGameEnd = true;
+  show(player.animationProgressCanvas, false);
+  if (auto* camera = world.findObjectOfType<presentation::CameraScript>()) camera->setEnabled(false);
+  player.transform().setPosition(director.playerEndPosition->transform().position());
+  ai.transform().setPosition(director.aiEndPosition->transform().position());
+  engine::Rigidbody* loserBody = playerWon ? ai.rb.get() : player.rb.get();
+  if (loserBody) loserBody->isKinematic = true;
+  engine::Transform& loser = playerWon ? ai.transform() : player.transform();
+  loser.setParent(&(playerWon ? director.aiEndPosition : director.playerEndPosition)->transform());
+  if (keys::read(keys::MUSIC) == 1) {
+    if (auto* audio = world.findObjectOfType<presentation::AudioManager>()) {
+      audio->SetVolume("Main Music", 0.2f);
+      audio->Play(playerWon ? "Win" : "Lose");
+    }
+  }
+  if (player.anim) player.anim->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
+  if (ai.anim) ai.anim->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
+  player.setEnabled(false);
+  ai.setEnabled(false);
+  if (playerWon) {
+    enableEndMotion(player);
+  } else {
+    enableEndMotion(ai);
+  }
+  if (player.anim) player.anim->Play(playerWon ? "Win" : "Lose");
+  if (ai.anim) ai.anim->Play(playerWon ? "Lose" : "Win");
+}
+
+// Alternates the two particle patterns from win to win by the parity of "PATTERN".
+void startWinCelebration(GameManager& director) {
+  if (keys::read(keys::PATTERN) % 2 != 0) {
+    director.StartCoroutine(director.LaunchSecondPatternWinParticles());
+  } else {
+    director.StartCoroutine(director.LaunchFirstPatternWinParticles());
+  }
+  keys::write(keys::PATTERN, keys::read(keys::PATTERN) + 1);
+}
+
+}  // namespace
+
+void GameManager::GameWon() {
+  closeTimedMatch(*this, true);
+  playerLevel = raiseLevel();
+  show(inGamePanel, false);
+  show(winMenuPanel, true);
+  startWinCelebration(*this);
+  const int score = playerManager->playerHiddenScore;
+  setText(playerScoreWinMenuText, std::to_string(score));
+  setText(aiScoreWinMenuText, std::to_string(aiManager->aiHiddenScore));
+  setText(aiNameRankWinMenuText, nameAndRank(currentAIName, currentAIRank));
+  setText(NextAIInfoText, nameAndRank(NameGenerator().GetName(playerLevel), 101 - playerLevel));
+  engine::Log::debug("Level: " + std::to_string(playerLevel) + ", Won" + std::to_string(score));
+}
+
+void GameManager::GameLost() {
+  closeTimedMatch(*this, false);
+  show(inGamePanel, false);
+  show(loseMenuPanel, true);
+  const int score = playerManager->playerHiddenScore;
+  setText(playerScoreLoseMenuText, std::to_string(score));
+  setText(aiScoreLoseMenuText, std::to_string(aiManager->aiHiddenScore));
+  setText(aiNameRankLoseMenuText, nameAndRank(currentAIName, currentAIRank));
+  engine::Log::debug("Level: " + std::to_string(playerLevel) + ", Lose" + std::to_string(score));
+}
+
+void GameManager::GameFailed() {
+  jumpers::PlayerManager& player = *playerManager;
+  jumpers::AIManager& ai = *aiManager;
+
+  isGameEnd = true;
+  show(inGamePanel, false);
+  show(winMenuPanel, false);
+  if (player.isFailed) {
+    enableEndMotion(player);
+    enableEndMotion(ai);
+    show(failMenuPanel, true);
+    engine::Log::debug("Level: " + std::to_string(playerLevel) + ", Failed" + std::to_string(player.playerHiddenScore));
+  } else if (ai.isFailed) {
+    // The opponent broke the see-saw: the player wins at once, on the scores the screen showed.
+    enableEndMotion(player);
+    enableEndMotion(ai);
+    show(winMenuPanel, true);
+    startWinCelebration(*this);
+    setText(playerScoreWinMenuText, std::to_string(player.playerScore));
+    setText(aiScoreWinMenuText, std::to_string(ai.aiScore));
+    setText(aiNameRankWinMenuText, nameAndRank(currentAIName, currentAIRank));
+    playerLevel = raiseLevel();
+    setText(NextAIInfoText, nameAndRank(NameGenerator().GetName(playerLevel), 101 - playerLevel));
+    show(tutorialControllerObject, false);
+    show(player.animationProgressCanvas, false);
+    player.setEnabled(false);
+    engine::Log::debug("Level: " + std::to_string(playerLevel) + ", Won" + std::to_string(player.playerHiddenScore));
+  }
+}
+
+namespace {
+
+// Shows children 0, 1 and 3 of a celebration parent, 0.2 s of real time apart (child 2 stays as it is).
+engine::Routine celebrate(engine::Handle<engine::GameObject> parent) {
+  for (int index : {0, 1, 3}) {
+    if (!parent) co_return;
+    if (engine::Transform* child = parent->transform().child(index)) child->gameObject().setActive(true);
+    if (index != 3) co_await engine::real_seconds(0.2f);
+  }
+}
+
+}  // namespace
+
+// The two routines are named after the pattern and work on the other parent: with "PATTERN" odd, as on a
+// fresh install, the first parent's particles play.
+engine::Routine GameManager::LaunchSecondPatternWinParticles() { return celebrate(firstPatternWinParticlesParent); }
+
+engine::Routine GameManager::LaunchFirstPatternWinParticles() { return celebrate(secondPatternWinParticlesParent); }
+
+}  // namespace game_flow

@@ -1,0 +1,15 @@
+// The loading panel's words follow the level configuration's load state.
+#include "scene/loading_caption.h"
+
+#include "game_flow/game_config.h"
+
+namespace scene {
+
+void LoadingCaption::Update() {
+  const game_flow::GameConfig* config = game_flow::GameConfig::instance.get();
+  if (!config || config->loadError.empty()) return;
+  if (caption) caption->text = "This level could not be loaded";
+  if (detail) detail->text = config->loadError;
+}
+
+}  // namespace scene

@@ -1,0 +1,146 @@
+// The match director's scene values and the look of the match's panels: times, forces, colours and the
+// layout on the 1080 × 1920 reference canvas, each with the reason it has its value.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/ui/ui_painter.h"
+
+namespace scene::match_values {
+
+// --- the match ---
+
+// Seconds of scaled game time. Both sides' first four flights take about 29 s with the ground time and
+// boosters appear from the fifth jump, so 75 s leaves five or six flights each with a booster in play.
+inline constexpr float kMatchTime = 75.0f;
+// Handed to the first jumper and passed along at every hand-over; only the AI's bounce off a flying saw
+// uses it, as 0.7 × this for one physics step of continuous force: 700 N × 0.02 s on its 1 kg body is
+// 14 m/s, a rise of about 10 units like a first jump, a little below the player's own fixed 1000.
+inline constexpr float kForce = 1000.0f;
+// The debug key F jumps to the first move unlock, whose panel and showcase are what a developer most often
+// wants to look at again.
+inline constexpr int kTestLevel = 5;
+// The fun panel's mode: 2 offers the player a choice of comic acts on buttons, the playful one; 0, 1 and 3
+// go straight to the act without asking.
+inline constexpr int kFunMode = 2;
+
+// --- the timer ---
+
+// The ring's colour while there is time, then amber below 45 % (about 34 s left) and red below 30 %
+// (22 s), when it also starts to pulse: a glance at the top of the screen tells how hurried the rest is.
+inline constexpr engine::Color kTimerColor{0.35f, 0.85f, 0.45f, 1.0f};
+inline constexpr engine::Color kTimerFirstAlarmColor{1.0f, 0.72f, 0.12f, 1.0f};
+inline constexpr engine::Color kTimerSecondAlarmColor{0.96f, 0.24f, 0.22f, 1.0f};
+// The red timer's heartbeat: seconds per beat, and how much it swells (share of its size).
+inline constexpr float kTimerBeatSeconds = 0.5f;
+inline constexpr float kTimerBeatSwell = 0.12f;
+
+// --- colours of the interface ---
+
+inline constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr engine::Color kInk{0.16f, 0.18f, 0.28f, 1.0f};         // dark text on light cards
+inline constexpr engine::Color kSoftInk{0.45f, 0.48f, 0.58f, 1.0f};     // captions
+inline constexpr engine::Color kCard{1.0f, 1.0f, 1.0f, 0.96f};          // panel cards
+inline constexpr engine::Color kShade{0.05f, 0.06f, 0.14f, 0.55f};      // dims the scene behind a menu
+inline constexpr engine::Color kLightShade{0.05f, 0.06f, 0.14f, 0.3f};  // result panels: the leap stays seen
+inline constexpr engine::Color kShadow{0.05f, 0.06f, 0.14f, 0.35f};     // under titles and buttons
+inline constexpr engine::Color kPlayerColor{0.18f, 0.55f, 1.0f, 1.0f};  // the player's side, everywhere
+inline constexpr engine::Color kAiColor{1.0f, 0.36f, 0.3f, 1.0f};       // the opponent's side
+inline constexpr engine::Color kGo{0.3f, 0.8f, 0.35f, 1.0f};            // Play, Next game, OK, Resume
+inline constexpr engine::Color kAgain{1.0f, 0.62f, 0.12f, 1.0f};        // Retry
+inline constexpr engine::Color kCalm{0.33f, 0.45f, 0.95f, 1.0f};        // Main menu
+inline constexpr engine::Color kGold{1.0f, 0.8f, 0.18f, 1.0f};          // wins and unlocks
+inline constexpr engine::Color kAiTint{1.0f, 0.91f, 0.89f, 1.0f};       // behind the opponent's rank
+inline constexpr engine::Color kDivider{0.88f, 0.9f, 0.95f, 1.0f};
+inline constexpr engine::Color kFieldColor{0.93f, 0.94f, 0.98f, 1.0f};  // name field and editor controls
+inline constexpr engine::Color kLoadingTop{0.42f, 0.72f, 1.0f, 1.0f};
+inline constexpr engine::Color kLoadingBottom{0.98f, 0.78f, 0.55f, 1.0f};
+
+// --- motion ---
+
+// A score card swells by 15 % for a fifth of a second when a floating label lands on it: seen from the
+// corner of the eye while watching the jumper, gone before the next label.
+inline constexpr float kScoreBlinkSeconds = 0.2f;
+inline constexpr float kScoreBlinkSwell = 0.15f;
+// The unlock picture breathes by 6 %: alive, not urgent like the timer.
+inline constexpr float kUnlockSwell = 0.06f;
+
+// --- the win celebration ---
+
+// Two patterns of four confetti bursts (the third of each is never shown), hung in front of the camera so
+// they are seen wherever the match ended: 10 units ahead, within the 60° view's ±5.7 units of height.
+struct ConfettiBurst {
+  engine::Vector3 position;  // in the camera's frame
+  engine::Color color;
+};
+inline constexpr float kConfettiDistance = 10.0f;
+inline constexpr ConfettiBurst kFirstPatternConfetti[4] = {
+    {{-2.6f, 2.4f, kConfettiDistance}, {1.0f, 0.8f, 0.18f, 1.0f}},
+    {{2.6f, 2.4f, kConfettiDistance}, {0.18f, 0.55f, 1.0f, 1.0f}},
+    {{0.0f, 0.0f, kConfettiDistance}, {1.0f, 1.0f, 1.0f, 1.0f}},
+    {{0.0f, 3.6f, kConfettiDistance}, {1.0f, 0.36f, 0.3f, 1.0f}},
+};
+inline constexpr ConfettiBurst kSecondPatternConfetti[4] = {
+    {{0.0f, 1.6f, kConfettiDistance}, {0.3f, 0.8f, 0.35f, 1.0f}},
+    {{-1.8f, 3.4f, kConfettiDistance}, {1.0f, 0.62f, 0.12f, 1.0f}},
+    {{0.0f, 0.0f, kConfettiDistance}, {1.0f, 1.0f, 1.0f, 1.0f}},
+    {{1.8f, 3.4f, kConfettiDistance}, {0.75f, 0.4f, 1.0f, 1.0f}},
+};
+// Each burst: enough pieces to read as a shower, thrown fast enough to spread 3 to 4 units, falling back
+// under a light pull within 1.8 s, before the player reaches for the next button.
+inline constexpr int kConfettiCount = 48;
+inline constexpr float kConfettiSpeed = 4.5f;
+inline constexpr float kConfettiLifetime = 1.8f;
+inline constexpr float kConfettiGravity = 3.0f;
+inline constexpr float kConfettiSize = 0.2f;
+
+// --- canvases ---
+
+// The match's canvas over the jumpers' badges and progress bar (which draw at 0); the loading panel over
+// everything, the scene included, until the level is ready.
+inline constexpr int kMatchSortingOrder = 10;
+inline constexpr int kLoadingSortingOrder = 100;
+
+// The player's name: 12 characters, like the longest opponent name, so both fit the same labels.
+inline constexpr int kNameCharacterLimit = 12;
+
+// --- layout (reference pixels; y grows upward, offsets from the named anchor) ---
+
+// Buttons are big and round so a thumb finds them without looking: the main action 680 × 200, the
+// second ones 560 × 150, round icon buttons 150 across. Corners are half the height (pill shapes).
+inline constexpr engine::Vector2 kMainButton{680.0f, 200.0f};
+inline constexpr engine::Vector2 kSecondButton{560.0f, 150.0f};
+inline constexpr float kIconButton = 150.0f;
+inline constexpr float kMainButtonText = 84.0f;
+inline constexpr float kSecondButtonText = 60.0f;
+// Cards keep a 90 px margin to the canvas edges and round their corners by 64.
+inline constexpr float kCardWidth = 900.0f;
+inline constexpr float kCardCorner = 64.0f;
+// Text sizes: titles read from across a room, captions stay quiet.
+inline constexpr float kTitleText = 112.0f;
+inline constexpr float kHeadingText = 84.0f;
+inline constexpr float kBodyText = 56.0f;
+inline constexpr float kCaptionText = 42.0f;
+// The in-game bar along the top: the two score cards at the sides, the timer between them.
+inline constexpr engine::Vector2 kScoreCard{330.0f, 190.0f};
+inline constexpr float kTopMargin = 56.0f;
+inline constexpr float kTimerSize = 210.0f;
+inline constexpr float kTimerRing = 26.0f;  // thickness of the ring left around the clock face
+inline constexpr float kScoreText = 92.0f;
+inline constexpr float kPauseButton = 124.0f;
+
+// --- the unlock list ---
+
+// The highest level with a level file: a higher one never gets past the loading panel, so no match is
+// played there.
+inline constexpr int kLastLevel = 1000;
+
+// The item each level unlocks, indexed by the level (entry 0 unused), "" where nothing is new, with an
+// entry for every level up to kLastLevel. The move levels (game_flow::kMoveUnlockLevels) name moves 3 to
+// 12 in order; the acts and boosters come where the level files start to use them, so a player meets a
+// new thing on nearly every early level. The director reads a level outside the list as nothing new.
+std::vector<std::string> unlockItems();
+
+}  // namespace scene::match_values
