@@ -1,0 +1,67 @@
+// AIBehaviourController: the AI's decisions. At the start of a match it throws the dice for a crash on jump
+// 3, 4 or 5 and for spoiling its booster; every frame it stops the AI's moves before a safe landing, or
+// starts the failure move low in the fall of the planned jump; it also caps the AI's points per jump.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "engine/game_object.h"
+#include "engine/handle.h"
+#include "engine/physics/rigidbody.h"
+
+namespace jumpers {
+class AIManager;
+}
+
+namespace fun {
+
+class AIBehaviourController : public engine::Behaviour {
+ public:
+  using Behaviour::Behaviour;
+
+  // Below this height above the landing point a falling AI with no planned crash starts no further move.
+  static constexpr float kSafeStopHeight = 35.0f;
+  // The planned crash starts "twist" this low in the fall, too late for the move to finish.
+  static constexpr float kCrashHeight = 6.0f;
+  // Near a booster (units, straight line) the AI starts no further move.
+  static constexpr float kBoosterStopDistance = 20.0f;
+  // The booster spoiler starts "twist" this far above the booster.
+  static constexpr float kBoosterFailHeight = 8.0f;
+
+  engine::Handle<engine::GameObject> jumpPoint;  // (scene) the AI's landing point; heights count from it
+  engine::Handle<engine::GameObject> booster;    // written by the AI's booster spawner; absent when none
+  engine::Handle<jumpers::AIManager> aiManager;  // (scene)
+  engine::Handle<engine::Rigidbody> rb;          // (scene)
+  int randomFunObject = 0;                       // which funny object (child 0, 1 or 2) the AI reaches for
+  bool isBoosterFail = false;
+  bool isGameFail = false;
+  int failJumpIndex = 0;  // the 1-based jump of the planned crash: 3, 4 or 5
+  bool failedAcrobat = false;  // a failure move has been started; at most one per match
+  // (scene) fun act names and the material each act dresses the AI in, entry by entry.
+  std::vector<std::string> funnyAnimationsNames;
+  std::vector<std::string> funnyAnimationsMaterials;
+  std::unordered_map<std::string, std::string> funnyMaterialsDictionary;
+
+  void Start() override;
+  void Update() override;
+
+  int PickRandomFunnyObject() const;
+  // The points the AI's moves may earn in jump `_jumpNumber` (1-based); `_min` does not enter it.
+  static int LimitAlgo(int _min, int _max, int _jumpNumber);
+  static int ToNearestTen(float _number);
+
+  void CheckFailCondition();
+  void FailAI();
+  void CheckFunnyObject();
+  void CheckBooster();
+  void FailBooster();
+
+ private:
+  float HeightAboveJumpPoint() const;
+  bool Falling() const;
+};
+
+}  // namespace fun

@@ -1,0 +1,179 @@
+// The autoplayer's reading of the match and its finger.
+#include "jumpers/autoplayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/animator.h"
+#include "engine/game_object.h"
+#include "engine/physics/physics.h"
+#include "engine/render/screen.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/world.h"
+#include "jumpers/move_catalogue.h"
+#include "jumpers/player_manager.h"
+
+namespace jumpers {
+namespace {
+
+// The buttons that lead from the start into a match, in the order they come up: registration, the unlock
+// showcase, the start menu.
+constexpr const char* kMenuButtons[] = {"OK Button", "Unlock Button", "Play Button"};
+// A tap: the finger stays down this many frames, then the next tap waits this many.
+constexpr int kTapFrames = 2;
+constexpr int kTapCooldownFrames = 30;
+// The frames a new move takes to start once the finger asks for it (the trigger is taken on the next
+// animation step).
+constexpr float kStartLatency = 2.0f / 60.0f;
+// Greedy's daring per flight, as a share of the longest body: it starts a move if it thinks this much
+// of the longest body fits before the landing.
+constexpr float kLeastDaring = 0.75f;
+// Random mode: mean seconds between the finger's changes.
+constexpr double kRandomMeanSeconds = 0.4;
+
+// A move clip's phases as the clips set them, in seconds of clip time.
+struct MoveTiming {
+  float length = 0.0f;
+  float bodyEnd = 0.0f;  // EndAnimation
+  bool known = false;
+};
+
+MoveTiming timingOf(const engine::AnimatorController& controller, std::string_view state) {
+  MoveTiming timing;
+  const int index = controller.findState(state);
+  if (index < 0) return timing;
+  const engine::AnimationClip& clip = controller.clipOf(index);
+  timing.length = clip.length;
+  for (const auto& event : clip.events) {
+    if (event.call == "EndAnimation") {
+      timing.bodyEnd = event.time;
+      timing.known = true;
+    }
+  }
+  return timing;
+}
+
+// The latest a move of the catalogue completes after it starts.
+float longestBody(const engine::AnimatorController& controller) {
+  float longest = 0.0f;
+  for (const Move& move : allMoves()) longest = std::max(longest, timingOf(controller, move.stateName).bodyEnd);
+  return longest;
+}
+
+PlayerManager* livePlayer() {
+  engine::World* world = engine::World::currentOrNull();
+  if (world == nullptr) return nullptr;
+  engine::GameObject* object = world->findByName("Player");
+  return object != nullptr ? object->getComponent<PlayerManager>() : nullptr;
+}
+
+}  // namespace
+
+Autoplayer::Autoplayer(Mode mode, std::uint32_t seed) : mode_(mode), random_(seed) {}
+
+engine::InputSample Autoplayer::sample(double realTime) {
+  engine::InputSample sample;
+  const engine::Vector2 hold{kHoldX * static_cast<float>(engine::Screen::width()),
+                             kHoldY * static_cast<float>(engine::Screen::height())};
+  sample.pointerPosition = hold;
+  if (tapMenuButton(sample)) return sample;
+
+  bool held = false;
+  if (mode_ == Mode::Random) {
+    if (realTime >= nextToggle_) {
+      randomHeld_ = !randomHeld_;
+      std::exponential_distribution<double> wait(1.0 / kRandomMeanSeconds);
+      nextToggle_ = realTime + wait(random_);
+    }
+    held = randomHeld_;
+  } else {
+    held = wantsToHold();
+  }
+  sample.pointerHeld = held;
+  sample.touchCount = held ? 1 : 0;
+  return sample;
+}
+
+bool Autoplayer::tapMenuButton(engine::InputSample& sample) {
+  if (tapFrames_ > 0) {
+    --tapFrames_;
+    sample.pointerPosition = tapAt_;
+    sample.pointerHeld = tapFrames_ > 0;
+    sample.touchCount = sample.pointerHeld ? 1 : 0;
+    return true;
+  }
+  if (tapCooldown_ > 0) {
+    --tapCooldown_;
+    return false;
+  }
+  engine::World* world = engine::World::currentOrNull();
+  if (world == nullptr) return false;
+  for (const char* name : kMenuButtons) {
+    engine::GameObject* button = world->findByName(name);
+    const auto* rect = button != nullptr ? button->getComponent<engine::UiRect>() : nullptr;
+    if (rect == nullptr) continue;
+    tapAt_ = rect->screenRect().center();
+    tapFrames_ = kTapFrames;
+    tapCooldown_ = kTapCooldownFrames;
+    sample.pointerPosition = tapAt_;
+    sample.pointerHeld = true;
+    sample.touchCount = 1;
+    return true;
+  }
+  return false;
+}
+
+bool Autoplayer::wantsToHold() {
+  PlayerManager* player = livePlayer();
+  if (player == nullptr || !player->enabled() || player->isFailed || !player->rb || !player->anim) return false;
+  engine::Animator& anim = *player->anim;
+  const engine::AnimatorController* controller = anim.controller();
+  if (controller == nullptr) return false;
+
+  const float y = player->transform().position().y;
+  if (player->isGrounded) {
+    groundHeight_ = y;
+    wasGrounded_ = true;
+    return false;
+  }
+  if (wasGrounded_) {
+    // A new flight: greedy settles how much it dares this time.
+    wasGrounded_ = false;
+    std::uniform_real_distribution<float> daring(kLeastDaring, 1.0f);
+    daring_ = daring(random_);
+  }
+
+  // Seconds until the feet are back at the take-off height, from the flight as it is now.
+  const float g = -engine::Physics::gravity().y;
+  const float vy = player->rb->velocity().y;
+  const float drop = y - groundHeight_;
+  if (g <= 0.0f) return false;
+  const float toLand = drop <= 0.0f && vy <= 0.0f ? 0.0f : (vy + std::sqrt(std::max(0.0f, vy * vy + 2.0f * g * drop))) / g;
+  // Moves play at half speed while the approach is slowed.
+  const float pace = player->isSlowed ? 0.5f : 1.0f;
+  const float margin = mode_ == Mode::Careful ? kCarefulMargin : 0.0f;
+
+  const std::string& state = anim.currentStateName();
+  const MoveTiming running = timingOf(*controller, state);
+  const float clipTime = anim.normalizedTime() * running.length;
+  if (!isNonMoveState(state) && running.known && !player->finishing()) {
+    const float toComplete = std::max(0.0f, running.bodyEnd - clipTime) / pace;
+    if (toComplete + margin < toLand) return true;
+    // Too late to complete: frozen in its opening the move is a safe landing, frozen in its body it is not.
+    return !(mode_ == Mode::Careful && player->isStarting);
+  }
+
+  // Between moves, or in a closing phase: ask for the next move only if it can complete before landing.
+  const float closingLeft = player->finishing() && running.known ? std::max(0.0f, running.length - clipTime) / pace : 0.0f;
+  const float body = longestBody(*controller) * (mode_ == Mode::Greedy ? daring_ : 1.0f) / pace;
+  return closingLeft + kStartLatency + body + margin < toLand;
+}
+
+std::unique_ptr<engine::InputSource> makeAutoplayer(std::string_view mode, std::uint32_t seed) {
+  if (mode == "careful") return std::make_unique<Autoplayer>(Autoplayer::Mode::Careful, seed);
+  if (mode == "greedy") return std::make_unique<Autoplayer>(Autoplayer::Mode::Greedy, seed);
+  if (mode == "random") return std::make_unique<Autoplayer>(Autoplayer::Mode::Random, seed);
+  return nullptr;
+}
+
+}  // namespace jumpers

@@ -1,0 +1,106 @@
+// Playing a whole match headless through the game's own scene builder.
+#include "match/jumper_match_harness.h"
+
+#include <gtest/gtest.h>
+#include <cstdlib>
+
+#include "app/game_systems.h"
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/null/null_audio_backend.h"
+#include "engine/random.h"
+#include "engine/world.h"
+#include "fun/ai_behaviour_controller.h"
+#include "game_flow/game_manager.h"
+#include "game_flow/settings_keys.h"
+#include "jumpers/ai_manager.h"
+#include "jumpers/autoplayer.h"
+#include "jumpers/player_manager.h"
+#include "scene/acrobat_character.h"
+#include "scene/scene_builder.h"
+
+namespace match_testing {
+
+void applyRiseOverrides(engine::World& world) {
+  for (const char* side : {"Player", "AI"}) {
+    const char* text = std::getenv(std::string(side) == "AI" && std::getenv("PROBE_AI_RISES") ? "PROBE_AI_RISES" : "PROBE_RISES");
+    if (text == nullptr) continue;
+    std::string list = text;
+    for (int i = 1; i <= 5 && !list.empty(); ++i) {
+      const float rise = std::stof(list);
+      const auto comma = list.find(',');
+      list = comma == std::string::npos ? "" : list.substr(comma + 1);
+      if (auto* point = world.findByName(std::string(side) + " Height Point " + std::to_string(i))) {
+        auto at = point->transform().position();
+        point->transform().setPosition({at.x, 1.1f + rise, at.z});
+      }
+    }
+  }
+
+}
+
+JumperMatchResult playJumperMatch(int level, const std::string& mode, std::uint32_t seed, const std::string& assets,
+                                  double maxSeconds) {
+  JumperMatchResult result;
+  result.level = level;
+  keys::write(keys::LEVEL, level);
+  // A registered player, so the match starts from the start menu without the name panel.
+  if (!engine::settings().hasKey(keys::NAME)) engine::settings().setString(keys::NAME, "Tester");
+  engine::setAssetsPath(assets);
+  engine::Random::seed(seed);
+
+  std::string outcomeLine;
+  engine::Log::setConsole([&outcomeLine](std::string_view line) {
+    for (const char* outcome : {", Won", ", Lose", ", Failed"}) {
+      if (line.find(outcome) != std::string_view::npos && line.find("Level: ") != std::string_view::npos)
+        outcomeLine = std::string(line);
+    }
+  });
+
+  static const auto controller = scene::loadCharacterController(SEESAW_SOURCE_ASSETS);
+  EXPECT_TRUE(controller) << controller.error;
+  {
+    engine::World world;
+    engine::installNullAudio(world);
+    app::installHeadlessGame(world, jumpers::makeAutoplayer(mode, seed));
+    world.setSceneBuilder([](engine::World& w) { scene::buildScene(w, controller.value); });
+    world.loadScene();
+    applyRiseOverrides(world);
+    int lastAIJump = 0;
+    while (outcomeLine.empty() && world.time.time < maxSeconds) {
+      world.runFrame(1.0f / 60.0f);
+      if (auto* director = game_flow::GameManager::instance.get()) {
+        if (auto* ai = director->aiManager.get()) {
+          if (!ai->isFailed) lastAIJump = ai->pointIndex + 1;
+        }
+      }
+    }
+    // One more frame lets the result panels come up.
+    world.runFrame(1.0f / 60.0f);
+    result.seconds = world.time.time;
+    if (auto* director = game_flow::GameManager::instance.get()) {
+      const auto* player = director->playerManager.get();
+      const auto* ai = director->aiManager.get();
+      if (player != nullptr) {
+        result.playerHiddenScore = player->playerHiddenScore;
+        result.playerJumps = player->pointIndex;
+        result.playerFailed = player->isFailed;
+      }
+      if (ai != nullptr) {
+        result.aiHiddenScore = ai->aiHiddenScore;
+        result.aiJumps = ai->pointIndex;
+        result.aiFailed = ai->isFailed;
+        if (ai->isFailed) result.aiCrashJump = lastAIJump;
+      }
+      result.failPanelShown = director->failMenuPanel && director->failMenuPanel->activeInHierarchy();
+      result.winPanelShown = director->winMenuPanel && director->winMenuPanel->activeInHierarchy();
+    }
+  }
+  engine::Log::setConsole(nullptr);
+  for (const char* outcome : {"Won", "Lose", "Failed"}) {
+    if (outcomeLine.find(std::string(", ") + outcome) != std::string::npos) result.outcome = outcome;
+  }
+  return result;
+}
+
+}  // namespace match_testing

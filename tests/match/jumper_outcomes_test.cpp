@@ -1,0 +1,98 @@
+// Whole matches through the game's own scene with the autoplayer's finger: careful play wins the first
+// level, a certain planned crash of the AI hands the player the match on jump 3, 4 or 5, and greedy play
+// breaks the see-saw in some matches and sees the fail panel.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <sstream>
+
+#include "engine/null/memory_settings_store.h"
+#include "engine/settings_store.h"
+#include "match/jumper_match_harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class JumperOutcomeTest : public testing::Test {
+ protected:
+  // A fresh install for every match: what one match writes (a raised level) must not start the next.
+  match_testing::JumperMatchResult play(int level, const std::string& mode, std::uint32_t seed,
+                                        const std::string& assets = SEESAW_SOURCE_ASSETS) {
+    engine::installSettings(std::make_unique<engine::MemorySettingsStore>());
+    return match_testing::playJumperMatch(level, mode, seed, assets);
+  }
+};
+
+TEST_F(JumperOutcomeTest, CarefulPlayWinsTheFirstLevel) {
+  int won = 0;
+  for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+    const auto result = play(1, "careful", seed);
+    EXPECT_NE(result.outcome, "") << "seed " << seed << " never ended";
+    EXPECT_FALSE(result.playerFailed) << "seed " << seed << ": careful play never lands in a move";
+    if (result.outcome == "Won") ++won;
+  }
+  EXPECT_GE(won, 8);
+}
+
+// The first level's file with the AI's crash made certain.
+class CertainCrashTest : public JumperOutcomeTest {
+ protected:
+  CertainCrashTest() {
+    folder = fs::temp_directory_path() / ("seesaw_certain_crash_" + std::to_string(::getpid()));
+    fs::create_directories(folder / "levels");
+    for (const char* shared : {"animation", "sounds"}) {
+      const fs::path source = fs::path(SEESAW_SOURCE_ASSETS) / shared;
+      if (fs::exists(source)) fs::create_directory_symlink(source, folder / shared);
+    }
+    std::ifstream in(fs::path(SEESAW_SOURCE_ASSETS) / "levels" / "Level1.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string certain =
+        std::regex_replace(text.str(), std::regex(R"("aiFailPossibility"\s*:\s*[0-9.]+)"), R"("aiFailPossibility": 100)");
+    EXPECT_NE(certain, text.str());
+    std::ofstream(folder / "levels" / "Level1.json") << certain;
+  }
+  ~CertainCrashTest() override { fs::remove_all(folder); }
+
+  fs::path folder;
+};
+
+TEST_F(CertainCrashTest, TheAICrashesOnJumpThreeFourOrFiveAndThePlayerWins) {
+  // The "twist" of the crash waits behind a move that is still running low in the fall; when that move
+  // completes just before the touch-down, the AI lands in its closing phase and the crash is missed (about
+  // one match in eight at this level's allowance). It then lands cleanly and loses on time instead.
+  int crashed = 0;
+  const int matches = 6;
+  for (std::uint32_t seed = 1; seed <= matches; ++seed) {
+    const auto result = play(1, "careful", seed, folder.string());
+    EXPECT_EQ(result.outcome, "Won") << "seed " << seed;
+    if (!result.aiFailed) continue;
+    ++crashed;
+    EXPECT_GE(result.aiCrashJump, 3) << "seed " << seed;
+    EXPECT_LE(result.aiCrashJump, 5) << "seed " << seed;
+    EXPECT_TRUE(result.winPanelShown) << "seed " << seed;
+  }
+  EXPECT_GT(crashed, matches / 2);
+}
+
+TEST_F(JumperOutcomeTest, GreedyPlayBreaksTheSeeSawInSomeMatches) {
+  int failed = 0;
+  int played = 0;
+  for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+    const auto result = play(2, "greedy", seed);
+    ++played;
+    if (result.outcome == "Failed") {
+      ++failed;
+      EXPECT_TRUE(result.playerFailed);
+      EXPECT_TRUE(result.failPanelShown) << "seed " << seed;
+    }
+  }
+  EXPECT_GT(failed, 0);
+  EXPECT_LT(failed, played) << "greedy play also gets through some matches";
+}
+
+}  // namespace
