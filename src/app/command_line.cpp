@@ -37,8 +37,13 @@ std::string joined(const std::vector<std::string>& names) {
 }  // namespace
 
 const std::vector<std::string>& demoNames() {
-  static const std::vector<std::string> names{"render", "character"};
+  static const std::vector<std::string> names{"render", "character", "environment"};
   return names;
+}
+
+const std::vector<std::string>& autoplayModes() {
+  static const std::vector<std::string> modes{"careful", "greedy", "random"};
+  return modes;
 }
 
 std::string usage() {
@@ -56,6 +61,13 @@ std::string usage() {
          "  --demo NAME       show a demo scene instead of the game: " +
          joined(demoNames()) +
          "\n"
+         "  --matches N       play N whole matches headless, one summary line each (with --headless)\n"
+         "  --autoplay MODE   let the autoplayer play the finger: " +
+         joined(autoplayModes()) +
+         "\n"
+         "  --press NAME@FRAME  press the button object NAME at frame FRAME (repeatable)\n"
+         "  --analytics-url URL  send analytics events to URL (token: $SEESAW_ANALYTICS_TOKEN)\n"
+         "  --debug-keys      let the keyboard's developer aids act (F: jump to the test level)\n"
          "  --help            show this help\n";
 }
 
@@ -69,14 +81,38 @@ std::variant<Options, CommandLineError> parseCommandLine(const std::vector<std::
     };
     if (flag == "--headless") {
       options.headless = true;
+    } else if (flag == "--debug-keys") {
+      options.debugKeys = true;
+    } else if (flag == "--analytics-url") {
+      auto text = value();
+      if (!text || !(text->starts_with("http://") || text->starts_with("https://"))) {
+        return CommandLineError{"--analytics-url needs an http:// or https:// address"};
+      }
+      options.analyticsUrl = *text;
     } else if (flag == "--help" || flag == "-h") {
       options.help = true;
-    } else if (flag == "--frames" || flag == "--level" || flag == "--at-frame") {
+    } else if (flag == "--frames" || flag == "--level" || flag == "--at-frame" || flag == "--matches") {
       auto text = value();
       if (!text) return CommandLineError{flag + " needs a number"};
       auto number = parseNumber<int>(*text, 1);
       if (!number) return CommandLineError{flag + " needs a whole number of at least 1, not \"" + *text + "\""};
-      (flag == "--frames" ? options.frames : flag == "--level" ? options.level : options.atFrame) = *number;
+      (flag == "--frames"    ? options.frames
+       : flag == "--level"   ? options.level
+       : flag == "--matches" ? options.matches
+                             : options.atFrame) = *number;
+    } else if (flag == "--press") {
+      auto text = value();
+      const auto at = text ? text->rfind('@') : std::string::npos;
+      auto frame = at == std::string::npos ? std::nullopt : parseNumber<int>(text->substr(at + 1), 1);
+      if (!frame || at == 0) return CommandLineError{"--press needs NAME@FRAME, such as \"Play Button@30\""};
+      options.presses.emplace_back(text->substr(0, at), *frame);
+    } else if (flag == "--autoplay") {
+      auto text = value();
+      const auto& modes = autoplayModes();
+      if (!text || std::find(modes.begin(), modes.end(), *text) == modes.end()) {
+        return CommandLineError{"--autoplay needs one of: " + joined(modes)};
+      }
+      options.autoplay = *text;
     } else if (flag == "--screenshot") {
       auto text = value();
       if (!text || text->empty()) return CommandLineError{"--screenshot needs a file name"};
@@ -108,6 +144,8 @@ std::variant<Options, CommandLineError> parseCommandLine(const std::vector<std::
     }
   }
   if (options.atFrame && !options.screenshot) return CommandLineError{"--at-frame needs --screenshot FILE"};
+  if (options.matches && !options.headless) return CommandLineError{"--matches needs --headless"};
+  if (options.matches && options.frames) return CommandLineError{"--matches and --frames do not go together"};
   if (options.screenshot && options.headless) return CommandLineError{"--screenshot cannot be used with --headless"};
   if (options.screenshot && options.frames && *options.frames < options.atFrame.value_or(1)) {
     return CommandLineError{"--frames ends the run before the --at-frame of --screenshot"};

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct WindowSize {
 
 // The scenes --demo can show instead of the game.
 const std::vector<std::string>& demoNames();
+// The autoplayer's ways of playing.
+const std::vector<std::string>& autoplayModes();
 
 struct Options {
   bool headless = false;
@@ -31,6 +34,16 @@ struct Options {
   std::optional<WindowSize> size;
   // A scene other than the game's, to show one part of the engine (see demoNames()).
   std::optional<std::string> demo;
+  // Whole matches to play headless, one summary line each (needs --headless).
+  std::optional<int> matches;
+  // Who plays the finger in a headless run: "careful", "greedy" or "random".
+  std::optional<std::string> autoplay;
+  // Buttons pressed by their object name at a frame ("Play Button@30"), as a script of the menus.
+  std::vector<std::pair<std::string, int>> presses;
+  // Where analytics events are POSTed (else $SEESAW_ANALYTICS_URL, else the JSON Lines file).
+  std::optional<std::string> analyticsUrl;
+  // The keyboard debug aids (F: set the level) act only with this, so a stray key cannot touch progress.
+  bool debugKeys = false;
   bool help = false;
 };
 

@@ -4,21 +4,29 @@
 #include <filesystem>
 #include <random>
 
+#include "app/environment_demo.h"
 #include "app/game_systems.h"
+#include "app/match_runner.h"
 #include "app/render_demo.h"
 #include "app/window_loop.h"
+#include "engine/analytics/analytics_system.h"
+#include "engine/curl/analytics_http_setup.h"
 #include "engine/curl/curl_web_client.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/render/render_scene.h"
+#include "engine/sqlite/sqlite_analytics_outbox.h"
 #include "engine/sqlite/sqlite_settings_store.h"
+#include "engine/ui/button_script.h"
 #include "engine/ui/ui_system.h"
 #include "engine/user_folders.h"
 #include "engine/world.h"
+#include "game_flow/game_manager.h"
 #include "game_flow/settings_keys.h"
 #include "scene/acrobat_character.h"
 #include "scene/character_demo.h"
+#include "jumpers/autoplayer.h"
 #include "scene/scene_builder.h"
 
 namespace app {
@@ -35,10 +43,18 @@ std::string defaultAssets() {
   return "assets";
 }
 
+// Who touches the screen without a mouse: the demo's script, the autoplayer, or nobody.
+std::unique_ptr<engine::InputSource> headlessFinger(const Options& options) {
+  if (options.demo == "character") return scene::characterDemoFinger();
+  if (options.autoplay) return jumpers::makeAutoplayer(*options.autoplay, options.seed.value_or(1));
+  return nullptr;
+}
+
 // The scene that --demo names, or the game's.
 engine::SceneBuilder sceneFor(const Options& options,
                               const std::shared_ptr<const engine::AnimatorController>& character) {
   if (options.demo == "render") return buildRenderDemo;
+  if (options.demo == "environment") return buildEnvironmentDemo;
   if (options.demo == "character") {
     return [character](engine::World& world) { scene::buildCharacterDemo(world, character); };
   }
@@ -52,11 +68,17 @@ int runWorld(const Options& options, WindowLoop* window,
   // The render scene exists before any system runs, so nothing adds it while the world calls its systems.
   engine::RenderScene::of(world);
   if (window) {
-    window->install(world);
+    window->install(world, options.autoplay ? headlessFinger(options) : nullptr);
     installSimulation(world, false);
   } else {
-    installHeadlessGame(world, options.demo == "character" ? scene::characterDemoFinger() : nullptr);
+    installHeadlessGame(world, headlessFinger(options));
   }
+  if (!options.presses.empty()) {
+    engine::ButtonScript& script = engine::installButtonScript(world);
+    for (const auto& [button, frame] : options.presses) script.press(button, frame);
+  }
+  // Delivers the analytics outbox a little every frame, in the late work.
+  engine::installAnalyticsSystem(world);
   world.setSceneBuilder(sceneFor(options, character));
   world.loadScene();
   int status = 0;
@@ -76,6 +98,9 @@ int runGame(const Options& options) {
   engine::Log::openFile((engine::logFolder(options.dataDir) / "seesaw.log").string());
   engine::installSettings(engine::openSqliteSettings(engine::dataFolder(options.dataDir)));
   engine::installWebClient(engine::makeCurlWebClient());
+  const auto data = engine::dataFolder(options.dataDir);
+  engine::installAnalyticsReporter(engine::openSqliteAnalyticsOutbox(data), data, options.analyticsUrl);
+  game_flow::GameManager::debugKeys = options.debugKeys;
   engine::setAssetsPath(options.assets.value_or(defaultAssets()));
   engine::Random::seed(options.seed.value_or(std::random_device{}()));
   if (options.level) keys::write(keys::LEVEL, *options.level);
@@ -84,6 +109,7 @@ int runGame(const Options& options) {
   const auto character = scene::loadCharacterController(engine::assetsPath());
   if (!character) {
     engine::Log::debug("Seesaw Duel cannot start: " + character.error);
+    engine::installAnalytics(nullptr);
     engine::installWebClient(nullptr);
     engine::installSettings(nullptr);
     engine::Log::closeFile();
@@ -95,12 +121,15 @@ int runGame(const Options& options) {
   int status = 1;
   if (options.screenshot && !window) {
     engine::Log::debug("No screenshot: OpenGL ES 3 cannot be started offscreen");
+  } else if (options.matches) {
+    status = runMatches(options, character.value);
   } else {
     status = runWorld(options, window.get(), character.value);
   }
   window.reset();
 
-  // The web client's worker threads end before the process does.
+  // Worker threads end before the process does; undelivered events wait in the outbox for the next start.
+  engine::installAnalytics(nullptr);
   engine::installWebClient(nullptr);
   engine::installSettings(nullptr);
   engine::Log::closeFile();

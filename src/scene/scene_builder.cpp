@@ -1,25 +1,25 @@
-// Builds the scene. At load only the level configuration runs: the match director's object starts
-// inactive and the loading panel is up until the level file has named an opponent.
+// Builds the scene: the scenery, the see-saw and its two jumpers, the panels and the match director, then
+// the level configuration that holds the match back until the level file has named an opponent.
 #include "scene/scene_builder.h"
 
 #include "engine/world.h"
 #include "game_flow/game_config.h"
+#include "scene/environment_scene.h"
+#include "scene/jumpers_scene.h"
+#include "scene/match_scene.h"
 
 namespace scene {
 
-void buildScene(engine::World& world, std::shared_ptr<const engine::AnimatorController> /*character*/) {
-  engine::GameObject& loadingPanel = world.createObject("Loading Panel");
+void buildScene(engine::World& world, std::shared_ptr<const engine::AnimatorController> character) {
+  const EnvironmentParts environment = buildEnvironment(world);
+  const JumperParts jumpers = buildJumpers(world, environment, std::move(character));
+  const MatchParts match = buildMatch(world, environment, jumpers);
 
-  engine::GameObject& gameManager = world.createObject("Game Manager");
-  gameManager.setActive(false);
-
-  engine::GameObject& tutorialManager = world.createObject("Tutorial Manager");
-
-  engine::GameObject& configObject = world.createObject("Game Config");
-  auto& config = configObject.addComponent<game_flow::GameConfig>();
-  config.gameManagerObject = gameManager;
-  config.loadingPanel = loadingPanel;
-  config.tutorialManagerObject = tutorialManager;
+  // At load only the configuration runs: the match director's object is inactive and the loading panel up.
+  auto& config = world.createObject("Game Config").addComponent<game_flow::GameConfig>();
+  config.gameManagerObject = match.gameManagerObject;
+  config.loadingPanel = match.loadingPanel;
+  config.tutorialManagerObject = match.tutorialManagerObject;
 }
 
 }  // namespace scene

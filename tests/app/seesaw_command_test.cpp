@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
 
 #include "support/run_seesaw.h"
 
@@ -28,6 +30,10 @@ TEST(SeesawCommand, ABadFlagOrValueEndsWithOneClearLineAndStatusTwo) {
            Case{{"--data-dir"}, "--data-dir needs a folder"},
            Case{{"--assets", ""}, "--assets needs a folder or URL"},
            Case{{"--wings"}, "unknown option \"--wings\""},
+           Case{{"--headless", "--autoplay", "bold"}, "--autoplay needs one of: careful, greedy, random"},
+           Case{{"--matches", "2"}, "--matches needs --headless"},
+           Case{{"--headless", "--matches", "0"}, "--matches needs a whole number of at least 1"},
+           Case{{"--analytics-url", "ftp://example"}, "--analytics-url needs an http:// or https:// address"},
        }) {
     const auto result = runSeesaw(c.arguments);
     EXPECT_EQ(result.exitStatus, 2) << c.complaint;
@@ -106,6 +112,25 @@ TEST(SeesawCommand, AMalformedCharacterFileStopsTheGameBeforeItStartsAndNamesFil
   EXPECT_NE(result.standardError.find("character.controller.json"), std::string::npos) << result.standardError;
   EXPECT_NE(result.standardError.find("line 3"), std::string::npos) << result.standardError;
   EXPECT_EQ(result.standardError.find("is ready"), std::string::npos) << "no scene was built";
+}
+
+TEST(SeesawCommand, HeadlessMatchesPrintOneSummaryLinePerMatchAndCarryTheLevelOver) {
+  const std::string data = makeTemporaryFolder();
+  const auto result =
+      runSeesaw({"--headless", "--matches", "2", "--autoplay", "careful", "--seed", "4", "--data-dir", data});
+  std::filesystem::remove_all(data);
+  EXPECT_EQ(result.exitStatus, 0) << result.standardError;
+  const std::regex line(R"(match (\d): level (\d+), (won|won \(the AI failed\)|lost|failed), player \d+, AI \d+, \d+ s)");
+  std::vector<int> levels;
+  std::istringstream lines(result.standardOutput);
+  for (std::string text; std::getline(lines, text);) {
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(text, match, line)) << text;
+    levels.push_back(std::stoi(match[2]));
+  }
+  ASSERT_EQ(levels.size(), 2u) << result.standardOutput;
+  EXPECT_EQ(levels[0], 1);
+  EXPECT_GE(levels[1], 1) << "a win raises the level the next match is played at";
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+// The headless match runner: it answers the menus as a player would (OK on the name panel, the unlock
+// button, Play), lets the autoplayer fly the player, and reports how each match ended.
+#include "app/match_runner.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/game_systems.h"
+#include "engine/analytics/analytics_system.h"
+#include "engine/random.h"
+#include "engine/ui/button_script.h"
+#include "engine/world.h"
+#include "game_flow/game_manager.h"
+#include "game_flow/settings_keys.h"
+#include "jumpers/ai_manager.h"
+#include "jumpers/autoplayer.h"
+#include "jumpers/player_manager.h"
+#include "scene/scene_builder.h"
+
+namespace app {
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+// A match lasts its 75 s and the time the last jumpers need to land; one still going after ten minutes
+// of game time has hung, and is reported as such rather than waited for.
+constexpr int kFrameLimit = 10 * 60 * 60;
+// After the result, time for the end-of-match motion and the result panel, as a player would see them.
+constexpr int kFramesAfterResult = 120;
+
+struct MatchSummary {
+  int level = 0;
+  std::string result = "unfinished";
+  int playerScore = 0;
+  int aiScore = 0;
+  int seconds = 0;
+};
+
+MatchSummary playOneMatch(const Options& options, const std::shared_ptr<const engine::AnimatorController>& character,
+                          std::uint32_t seed) {
+  MatchSummary summary;
+  summary.level = keys::read(keys::LEVEL);
+  engine::Random::seed(seed);
+  engine::World world;
+  installHeadlessGame(world, jumpers::makeAutoplayer(options.autoplay.value_or("careful"), seed));
+  engine::installAnalyticsSystem(world);
+  world.setSceneBuilder([character](engine::World& w) { scene::buildScene(w, character); });
+  world.loadScene();
+
+  int framesLeftAfterResult = kFramesAfterResult;
+  for (int frame = 0; frame < kFrameLimit && framesLeftAfterResult > 0; ++frame) {
+    world.runFrame(kFrameSeconds);
+    game_flow::GameManager* director = game_flow::GameManager::instance.get();
+    if (!director) continue;
+    if (director->isGameEnd) {
+      --framesLeftAfterResult;
+      continue;
+    }
+    if (!director->isStarted) {
+      // The menus, answered as a player would: an empty name is stored as "you".
+      for (const char* button : {"OK Button", "Unlock Button", "Play Button"}) engine::pressButton(world, button);
+    }
+  }
+
+  const game_flow::GameManager* director = game_flow::GameManager::instance.get();
+  if (!director || !director->isGameEnd) return summary;
+  const jumpers::PlayerManager* player = director->playerManager.get();
+  const jumpers::AIManager* ai = director->aiManager.get();
+  summary.playerScore = player ? player->playerHiddenScore : 0;
+  summary.aiScore = ai ? ai->aiHiddenScore : 0;
+  summary.seconds = static_cast<int>(world.time.time - director->startTime);
+  if (keys::read(keys::LEVEL) > summary.level) {
+    summary.result = ai && ai->isFailed ? "won (the AI failed)" : "won";
+  } else {
+    summary.result = player && player->isFailed ? "failed" : "lost";
+  }
+  return summary;
+}
+
+}  // namespace
+
+int runMatches(const Options& options, const std::shared_ptr<const engine::AnimatorController>& character) {
+  const std::uint32_t seed = options.seed.value_or(1);
+  for (int match = 0; match < *options.matches; ++match) {
+    const MatchSummary s = playOneMatch(options, character, seed + static_cast<std::uint32_t>(match));
+    std::printf("match %d: level %d, %s, player %d, AI %d, %d s\n", match + 1, s.level, s.result.c_str(),
+                s.playerScore, s.aiScore, s.seconds);
+    std::fflush(stdout);
+  }
+  return 0;
+}
+
+}  // namespace app
