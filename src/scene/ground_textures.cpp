@@ -85,7 +85,7 @@ std::shared_ptr<const engine::Picture> paint(Grain grain) {
   for (int y = 0; y < kSize; ++y) {
     for (int x = 0; x < kSize; ++x) {
       const float v = std::clamp(grainAt(grain, static_cast<float>(x), static_cast<float>(y)), 0.0f, 1.0f);
-      const auto byte = static_cast<std::uint8_t>(std::lround(v * 255.0f));
+      const auto byte = static_cast<std::uint8_t>(v * 255.0f + 0.5f);
       std::uint8_t* pixel = &picture->rgba[(static_cast<size_t>(y) * kSize + x) * 4];
       pixel[0] = pixel[1] = pixel[2] = byte;
       pixel[3] = 255;

@@ -46,7 +46,7 @@ engine::Picture PictureCanvas::picture() const {
   picture.width = width_;
   picture.height = height_;
   picture.rgba.resize(pixels_.size() * 4);
-  auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
   for (size_t i = 0; i < pixels_.size(); ++i) {
     picture.rgba[i * 4 + 0] = byte(pixels_[i].r);
     picture.rgba[i * 4 + 1] = byte(pixels_[i].g);

@@ -9,9 +9,8 @@
 namespace engine {
 namespace {
 
-std::uint8_t toByte(float channel) {
-  return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
-}
+// Rounds to the nearest byte; the clamp keeps the sum within 0.5 .. 255.5, so truncation rounds.
+std::uint8_t toByte(float channel) { return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 void setPixel(Picture& picture, int x, int y, const Color& color, float coverage) {
   std::uint8_t* pixel = &picture.rgba[(static_cast<size_t>(y) * picture.width + x) * 4];
@@ -32,10 +31,21 @@ Picture blank(int width, int height) {
 // Fills a picture with `color`, each pixel covered as far as the shape's distance at its centre allows.
 Picture paintShape(int width, int height, const Color& color, const std::function<float(Vector2)>& distance) {
   Picture picture = blank(width, height);
+  // Big panels are millions of pixels: the colour's bytes are worked out once, only the edge's alpha varies.
+  // Clear pixels keep the colour too, so filtering at the edge never blends toward black.
+  const std::uint8_t r = toByte(color.r);
+  const std::uint8_t g = toByte(color.g);
+  const std::uint8_t b = toByte(color.b);
+  const std::uint8_t solid = toByte(color.a);
+  std::uint8_t* pixel = picture.rgba.data();
   for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) {
-      const float d = distance({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
-      setPixel(picture, x, y, color, std::clamp(0.5f - d, 0.0f, 1.0f));
+    for (int x = 0; x < picture.width; ++x, pixel += 4) {
+      const float coverage =
+          std::clamp(0.5f - distance({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}), 0.0f, 1.0f);
+      pixel[0] = r;
+      pixel[1] = g;
+      pixel[2] = b;
+      pixel[3] = coverage >= 1.0f ? solid : toByte(color.a * coverage);
     }
   }
   return picture;
