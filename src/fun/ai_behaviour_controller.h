@@ -38,7 +38,7 @@ class AIBehaviourController : public engine::Behaviour {
   int randomFunObject = 0;                       // which funny object (child 0, 1 or 2) the AI reaches for
   bool isBoosterFail = false;
   bool isGameFail = false;
-  int failJumpIndex = 0;  // the 1-based jump of the planned crash: 3, 4 or 5
+  int failJumpIndex = 0;       // the 1-based jump of the planned crash: 3, 4 or 5
   bool failedAcrobat = false;  // a failure move has been started; at most one per match
   // (scene) fun act names and the material each act dresses the AI in, entry by entry.
   std::vector<std::string> funnyAnimationsNames;

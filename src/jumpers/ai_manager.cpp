@@ -59,7 +59,8 @@ const engine::CallTable& AIManager::calls() const {
 
 void AIManager::Jump(float _force) {
   if (pointIndex <= 4 && pointIndex < static_cast<int>(firstPointPattern.size())) {
-    if (auto* point = firstPointPattern[static_cast<size_t>(pointIndex)].get()) currentPoint = point->transform().position();
+    if (auto* point = firstPointPattern[static_cast<size_t>(pointIndex)].get())
+      currentPoint = point->transform().position();
   }
   if (auto* camera = cameraScript.get()) {
     camera->target = gameObject();

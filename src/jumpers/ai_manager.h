@@ -28,9 +28,9 @@ class AIManager : public engine::Behaviour {
  public:
   using Behaviour::Behaviour;
 
-  engine::Handle<engine::Rigidbody> rb;                                // (scene)
+  engine::Handle<engine::Rigidbody> rb;                              // (scene)
   engine::Handle<fun::AIBehaviourController> aIBehaviourController;  // (scene)
-  engine::Handle<PlayerManager> playerManager;                         // (scene)
+  engine::Handle<PlayerManager> playerManager;                       // (scene)
   bool aiTurn = false;
   // Launch strength handed along; also scales the AI's bounce off a flying saw.
   float force = 0.0f;
@@ -42,7 +42,7 @@ class AIManager : public engine::Behaviour {
   engine::Handle<engine::GameObject> cameraStarter;   // (scene)
   engine::Handle<engine::GameObject> aiLimitor;       // (scene) follows half the AI's last peak height
   bool isFailed = false;
-  bool canAcrobat = false;  // the AI may start further moves in this jump
+  bool canAcrobat = false;                                  // the AI may start further moves in this jump
   engine::Handle<presentation::CameraScript> cameraScript;  // (scene)
   engine::Handle<engine::GameObject> aiComboPanel;          // (scene) its children 0..6 are the badges
   int aiScore = 0;                                          // the shown score

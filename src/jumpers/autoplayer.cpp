@@ -148,7 +148,8 @@ bool Autoplayer::wantsToHold() {
   const float vy = player->rb->velocity().y;
   const float drop = y - groundHeight_;
   if (g <= 0.0f) return false;
-  const float toLand = drop <= 0.0f && vy <= 0.0f ? 0.0f : (vy + std::sqrt(std::max(0.0f, vy * vy + 2.0f * g * drop))) / g;
+  const float toLand =
+      drop <= 0.0f && vy <= 0.0f ? 0.0f : (vy + std::sqrt(std::max(0.0f, vy * vy + 2.0f * g * drop))) / g;
   // Moves play at half speed while the approach is slowed.
   const float pace = player->isSlowed ? 0.5f : 1.0f;
   const float margin = mode_ == Mode::Careful ? kCarefulMargin : 0.0f;
@@ -164,7 +165,8 @@ bool Autoplayer::wantsToHold() {
   }
 
   // Between moves, or in a closing phase: ask for the next move only if it can complete before landing.
-  const float closingLeft = player->finishing() && running.known ? std::max(0.0f, running.length - clipTime) / pace : 0.0f;
+  const float closingLeft =
+      player->finishing() && running.known ? std::max(0.0f, running.length - clipTime) / pace : 0.0f;
   const float body = longestBody(*controller) * (mode_ == Mode::Greedy ? daring_ : 1.0f) / pace;
   return closingLeft + kStartLatency + body + margin < toLand;
 }

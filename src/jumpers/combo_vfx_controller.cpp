@@ -26,7 +26,8 @@ void ComboVFXController::DeactiveCombo() {
       rect->setPosition({onScreen.x, onScreen.y});
     }
     label->text = std::to_string(10 * place + 10);
-    if (place >= 0 && place < static_cast<int>(scoreTextColors.size())) label->color = scoreTextColors[static_cast<size_t>(place)];
+    if (place >= 0 && place < static_cast<int>(scoreTextColors.size()))
+      label->color = scoreTextColors[static_cast<size_t>(place)];
     label->gameObject().setActive(true);
   }
   gameObject().setActive(false);

@@ -86,7 +86,8 @@ const engine::CallTable& PlayerManager::calls() const {
 void PlayerManager::Jump(float _force) {
   if (auto* camera = cameraScript.get()) camera->target = gameObject();
   if (pointIndex <= 4 && pointIndex < static_cast<int>(firstPointPattern.size())) {
-    if (auto* point = firstPointPattern[static_cast<size_t>(pointIndex)].get()) currentPoint = point->transform().position();
+    if (auto* point = firstPointPattern[static_cast<size_t>(pointIndex)].get())
+      currentPoint = point->transform().position();
   }
   anim->SetTrigger(triggers::kJump);
   force = _force;
@@ -131,7 +132,8 @@ void PlayerManager::OnCollisionEnter(const engine::Collision& collision) {
     isFailed = true;
     anim->speed = 1.0f;
     if (brokenFlySawPrefab) {
-      world().instantiate(brokenFlySawPrefab, other.transform().position(), engine::identityRotation()).name = kBrokenFlySaw;
+      world().instantiate(brokenFlySawPrefab, other.transform().position(), engine::identityRotation()).name =
+          kBrokenFlySaw;
     }
     world().destroy(other);
     anim->Play(states::kFlySawFail);

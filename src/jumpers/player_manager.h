@@ -31,32 +31,32 @@ class PlayerManager : public engine::Behaviour {
   engine::Handle<engine::Animator> anim;           // (scene)
   // Launch strength handed along with the turn; the launch itself aims at the height point.
   float force = 0.0f;
-  engine::Handle<AIManager> aIManager;                     // (scene)
-  engine::Handle<engine::GameObject> cameraStarter;        // (scene) hidden at a failed landing
-  engine::ObjectTemplate brokenFlySawPrefab;               // (scene) shown where the saw hit
-  engine::Handle<engine::GameObject> funnyObjects;         // (scene) reference point of the approach slow-down
-  bool playerTurn = false;                                 // from 0.5 s after take-off until the landing
-  engine::Handle<engine::GameObject> seeSaw;               // (scene) the intact see-saw, with its shape
-  engine::Handle<engine::GameObject> brokenSeesaw;         // (scene) hidden until a failed landing
-  engine::Handle<engine::GameObject> targetRotation;       // (scene) the tilt the player's landing gives
-  engine::Handle<engine::GameObject> tutorial1;            // (scene) tutorial prompts, with animators
-  engine::Handle<engine::GameObject> tutorial2;            // (scene)
+  engine::Handle<AIManager> aIManager;                      // (scene)
+  engine::Handle<engine::GameObject> cameraStarter;         // (scene) hidden at a failed landing
+  engine::ObjectTemplate brokenFlySawPrefab;                // (scene) shown where the saw hit
+  engine::Handle<engine::GameObject> funnyObjects;          // (scene) reference point of the approach slow-down
+  bool playerTurn = false;                                  // from 0.5 s after take-off until the landing
+  engine::Handle<engine::GameObject> seeSaw;                // (scene) the intact see-saw, with its shape
+  engine::Handle<engine::GameObject> brokenSeesaw;          // (scene) hidden until a failed landing
+  engine::Handle<engine::GameObject> targetRotation;        // (scene) the tilt the player's landing gives
+  engine::Handle<engine::GameObject> tutorial1;             // (scene) tutorial prompts, with animators
+  engine::Handle<engine::GameObject> tutorial2;             // (scene)
   engine::Handle<presentation::CameraScript> cameraScript;  // (scene)
-  engine::Handle<engine::GameObject> playerComboPanel;     // (scene) its children 0..6 are the combo badges
-  int playerScore = 0;                                     // the shown score
+  engine::Handle<engine::GameObject> playerComboPanel;      // (scene) its children 0..6 are the combo badges
+  int playerScore = 0;                                      // the shown score
   bool isGrounded = false;
-  bool isStarting = false;  // a move is in its opening phase
-  bool isFailed = false;    // saw hit or failed landing; never cleared within a match
-  bool isSlowed = false;    // slowed approach: moves play at half speed
+  bool isStarting = false;                         // a move is in its opening phase
+  bool isFailed = false;                           // saw hit or failed landing; never cleared within a match
+  bool isSlowed = false;                           // slowed approach: moves play at half speed
   engine::Handle<engine::Text> impactCounterText;  // (scene)
   bool isFun = false;                              // a fun transformation is under way
-  int pointIndex = 0;  // hand-over landings so far; picks the height point of the next jump
+  int pointIndex = 0;                              // hand-over landings so far; picks the height point of the next jump
   std::vector<engine::Handle<engine::GameObject>> firstPointPattern;  // (scene) at least five height points
   engine::Vector3 currentPoint{0.0f};                                 // the height point of this jump
   engine::Handle<engine::GameObject> animationProgressCanvas;         // (scene) holder of the move bar
   engine::Handle<engine::Image> animationBarImage;                    // (scene) the move progress bar
   int playerHiddenScore = 0;                                          // the deciding score
-  float allVelocity = 0.0f;  // push of the approach slow-down, read by the fun buttons
+  float allVelocity = 0.0f;                          // push of the approach slow-down, read by the fun buttons
   engine::Handle<engine::GameObject> funController;  // (scene) the fun-button panel
 
   // --- the jump and turn cycle ---

@@ -22,7 +22,7 @@ class ScoreVFXController : public engine::Behaviour {
   // A label this close to its target (overlay units) has arrived.
   static constexpr float kArrivalDistance = 0.05f;
 
-  engine::Handle<engine::GameObject> scorePoint;  // (scene) the score display flown to
+  engine::Handle<engine::GameObject> scorePoint;   // (scene) the score display flown to
   engine::Handle<engine::Animator> mainScoreAnim;  // (scene) the display's animator, with "Blink"
   float speed = 0.0f;                              // (scene) overlay units per real second
   engine::Handle<PlayerManager> playerManager;     // (scene)

@@ -20,10 +20,10 @@ class WinMotionController : public engine::Behaviour {
  public:
   using Behaviour::Behaviour;
 
-  engine::Handle<engine::Rigidbody> rb;           // (scene) the character's own body, destroyed at the start
-  engine::Handle<engine::GameObject> jumper;      // (scene) the carrier body, hidden until a throw
-  float smooth = 1.0f;                            // (scene) rate of the victory turn
-  engine::Handle<engine::Animator> anim;          // (scene)
+  engine::Handle<engine::Rigidbody> rb;       // (scene) the character's own body, destroyed at the start
+  engine::Handle<engine::GameObject> jumper;  // (scene) the carrier body, hidden until a throw
+  float smooth = 1.0f;                        // (scene) rate of the victory turn
+  engine::Handle<engine::Animator> anim;      // (scene)
   engine::Handle<fun::AIBehaviourController> aiBehaviourController;  // (scene) the AI's only
   engine::Handle<engine::CapsuleCollider> capsuleCollider;           // (scene)
   engine::Handle<engine::SphereCollider> sphereCollider;             // (scene)

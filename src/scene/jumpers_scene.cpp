@@ -70,9 +70,9 @@ void defineLook(engine::World& world) {
     engine::Pictures::define(kBadgePicture, engine::circle(static_cast<int>(values::kBadgeSize)));
   }
   if (engine::Pictures::find(kBarPicture) == nullptr) {
-    engine::Pictures::define(kBarPicture, engine::roundedRectangle(static_cast<int>(values::kMoveBarSize.x),
-                                                                   static_cast<int>(values::kMoveBarSize.y),
-                                                                   values::kMoveBarSize.y / 2.0f));
+    engine::Pictures::define(
+        kBarPicture, engine::roundedRectangle(static_cast<int>(values::kMoveBarSize.x),
+                                              static_cast<int>(values::kMoveBarSize.y), values::kMoveBarSize.y / 2.0f));
   }
 }
 
@@ -278,7 +278,8 @@ JumperParts buildJumpers(engine::World& world, const EnvironmentParts& environme
   parts.playerScoreLabels = playerCombo.labels;
   parts.aiScoreLabels = aiCombo.labels;
 
-  GameObject& bar = uiPiece(world, "Animation Progress Canvas", canvasObject, values::kMoveBarAnchor, values::kMoveBarSize);
+  GameObject& bar =
+      uiPiece(world, "Animation Progress Canvas", canvasObject, values::kMoveBarAnchor, values::kMoveBarSize);
   flatImage(bar, kBarPicture, values::kMoveBarBack);
   GameObject& fill = uiPiece(world, "Animation Bar", bar, {0.5f, 0.5f}, values::kMoveBarSize);
   engine::Image& fillImage = flatImage(fill, kBarPicture, values::kMoveBarFill);

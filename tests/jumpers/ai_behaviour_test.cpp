@@ -24,21 +24,20 @@ class LimitAlgoTest : public testing::TestWithParam<CapCase> {};
 
 TEST_P(LimitAlgoTest, SharesTheMaximumOneToFiveOverTheFirstFiveJumps) {
   const CapCase& c = GetParam();
-  EXPECT_EQ(AIBehaviourController::LimitAlgo(c.min, c.max, c.jump), c.cap)
-      << "max " << c.max << ", jump " << c.jump;
+  EXPECT_EQ(AIBehaviourController::LimitAlgo(c.min, c.max, c.jump), c.cap) << "max " << c.max << ", jump " << c.jump;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WorkedExample, LimitAlgoTest,
-    testing::Values(CapCase{0, 1000, 1, 70}, CapCase{0, 1000, 2, 130}, CapCase{0, 1000, 3, 200},
-                    CapCase{0, 1000, 4, 260}, CapCase{0, 1000, 5, 330}, CapCase{0, 1000, 6, 0},
-                    CapCase{0, 1000, 0, 0}, CapCase{0, 900, 1, 60}, CapCase{0, 900, 2, 120}, CapCase{0, 900, 3, 180},
-                    CapCase{0, 900, 4, 240}, CapCase{0, 900, 5, 300}, CapCase{500, 900, 5, 300},
-                    CapCase{0, 14, 1, 0}, CapCase{0, 14, 5, 0}, CapCase{90, 150, 1, 10}, CapCase{90, 150, 5, 50}));
+INSTANTIATE_TEST_SUITE_P(WorkedExample, LimitAlgoTest,
+                         testing::Values(CapCase{0, 1000, 1, 70}, CapCase{0, 1000, 2, 130}, CapCase{0, 1000, 3, 200},
+                                         CapCase{0, 1000, 4, 260}, CapCase{0, 1000, 5, 330}, CapCase{0, 1000, 6, 0},
+                                         CapCase{0, 1000, 0, 0}, CapCase{0, 900, 1, 60}, CapCase{0, 900, 2, 120},
+                                         CapCase{0, 900, 3, 180}, CapCase{0, 900, 4, 240}, CapCase{0, 900, 5, 300},
+                                         CapCase{500, 900, 5, 300}, CapCase{0, 14, 1, 0}, CapCase{0, 14, 5, 0},
+                                         CapCase{90, 150, 1, 10}, CapCase{90, 150, 5, 50}));
 
 TEST(ToNearestTen, RoundsToTheNearestTenWithHalvesGoingDownAndNegativesTowardZero) {
-  const std::vector<std::pair<float, int>> cases{{25, 20}, {26, 30}, {0, 0},   {330, 330}, {15, 10},
-                                                 {16, 20}, {14, 10}, {66, 70}, {132, 130}, {198, 200},
+  const std::vector<std::pair<float, int>> cases{{25, 20},   {26, 30},   {0, 0},    {330, 330}, {15, 10},
+                                                 {16, 20},   {14, 10},   {66, 70},  {132, 130}, {198, 200},
                                                  {-15, -10}, {-16, -10}, {-20, -20}};
   for (const auto& [number, rounded] : cases) EXPECT_EQ(AIBehaviourController::ToNearestTen(number), rounded) << number;
 }
@@ -160,16 +159,15 @@ TEST_P(SafeStopTest, StopsFurtherMovesBelowThirtyFiveOnTheWayDown) {
   EXPECT_EQ(ai->canAcrobat, !c.stopped);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Heights, SafeStopTest,
-    testing::Values(StopCase{"FallingBelow", 30.0f, -4.0f, true, true, false, true},
-                    StopCase{"FallingJustBelow", 34.9f, -4.0f, true, true, false, true},
-                    StopCase{"FallingAbove", 36.0f, -4.0f, true, true, false, false},
-                    StopCase{"Rising", 20.0f, 4.0f, true, true, false, false},
-                    StopCase{"OffItsTurn", 20.0f, -4.0f, false, true, false, false},
-                    StopCase{"BeforeTheMatch", 20.0f, -4.0f, true, false, false, false},
-                    StopCase{"WithACrashPlanned", 20.0f, -4.0f, true, true, true, false}),
-    [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Heights, SafeStopTest,
+                         testing::Values(StopCase{"FallingBelow", 30.0f, -4.0f, true, true, false, true},
+                                         StopCase{"FallingJustBelow", 34.9f, -4.0f, true, true, false, true},
+                                         StopCase{"FallingAbove", 36.0f, -4.0f, true, true, false, false},
+                                         StopCase{"Rising", 20.0f, 4.0f, true, true, false, false},
+                                         StopCase{"OffItsTurn", 20.0f, -4.0f, false, true, false, false},
+                                         StopCase{"BeforeTheMatch", 20.0f, -4.0f, true, false, false, false},
+                                         StopCase{"WithACrashPlanned", 20.0f, -4.0f, true, true, true, false}),
+                         [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AIBehaviourTest, ThePlannedCrashFiresTwistOnceLowInTheFallOfItsJump) {
   showJumpers();

@@ -54,22 +54,23 @@ TEST_P(AllowanceTest, PermitsAMoveWhileTheJumpAndTheMatchHaveRoom) {
 }
 
 // aiMaxScore 1000: caps 70, 130, 200, 260, 330 for jumps 1 to 5; 900 (room kept for a booster): 60 to 300.
-INSTANTIATE_TEST_SUITE_P(
-    Allowances, AllowanceTest,
-    testing::Values(AllowanceCase{"FirstJumpFresh", 1000, 0, 0, false, 0, 0, 0, true},
-                    AllowanceCase{"FirstJumpUnderItsCap", 1000, 0, 0, false, 0, 60, 3, true},
-                    AllowanceCase{"FirstJumpOverItsCap", 1000, 0, 0, false, 0, 100, 4, false},
-                    AllowanceCase{"FifthJumpUnderItsCap", 1000, 0, 0, false, 4, 310, 9, true},
-                    AllowanceCase{"FifthJumpOverItsCap", 1000, 0, 0, false, 4, 340, 10, false},
-                    AllowanceCase{"SixthJump", 1000, 0, 0, false, 5, 0, 0, false},
-                    AllowanceCase{"TenthJump", 1000, 0, 0, false, 9, 0, 0, false},
-                    AllowanceCase{"MaximumReached", 1000, 0, 0, false, 2, 1000, 0, false},
-                    AllowanceCase{"RingKeepsRoom", 1000, 1, 0, false, 0, 60, 3, false},
-                    AllowanceCase{"FunKeepsRoom", 1000, 0, 1, false, 0, 60, 3, false},
-                    AllowanceCase{"RoomKeptMaximumReached", 1000, 1, 0, false, 3, 900, 0, false},
-                    AllowanceCase{"SpoiledBoosterKeepsNoRoom", 1000, 1, 0, true, 0, 60, 3, true},
-                    AllowanceCase{"MaximumBelowFifteen", 14, 0, 0, false, 0, 0, 0, false}),
-    [](const testing::TestParamInfo<AllowanceCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Allowances, AllowanceTest,
+                         testing::Values(AllowanceCase{"FirstJumpFresh", 1000, 0, 0, false, 0, 0, 0, true},
+                                         AllowanceCase{"FirstJumpUnderItsCap", 1000, 0, 0, false, 0, 60, 3, true},
+                                         AllowanceCase{"FirstJumpOverItsCap", 1000, 0, 0, false, 0, 100, 4, false},
+                                         AllowanceCase{"FifthJumpUnderItsCap", 1000, 0, 0, false, 4, 310, 9, true},
+                                         AllowanceCase{"FifthJumpOverItsCap", 1000, 0, 0, false, 4, 340, 10, false},
+                                         AllowanceCase{"SixthJump", 1000, 0, 0, false, 5, 0, 0, false},
+                                         AllowanceCase{"TenthJump", 1000, 0, 0, false, 9, 0, 0, false},
+                                         AllowanceCase{"MaximumReached", 1000, 0, 0, false, 2, 1000, 0, false},
+                                         AllowanceCase{"RingKeepsRoom", 1000, 1, 0, false, 0, 60, 3, false},
+                                         AllowanceCase{"FunKeepsRoom", 1000, 0, 1, false, 0, 60, 3, false},
+                                         AllowanceCase{"RoomKeptMaximumReached", 1000, 1, 0, false, 3, 900, 0, false},
+                                         AllowanceCase{"SpoiledBoosterKeepsNoRoom", 1000, 1, 0, true, 0, 60, 3, true},
+                                         AllowanceCase{"MaximumBelowFifteen", 14, 0, 0, false, 0, 0, 0, false}),
+                         [](const testing::TestParamInfo<AllowanceCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(AIManagerTest, ItsFirstMoveEarnsTenAndMovesWithinFiveSecondsCombo) {
   struct Step {
@@ -135,7 +136,8 @@ TEST_P(AILandingTest, DecidesTheLandingByPoseAndMoment) {
   EXPECT_EQ(ai->isFailed, c.outcome == Outcome::Fail);
   if (c.outcome == Outcome::HandOver) {
     EXPECT_FALSE(ai->aiTurn);
-    EXPECT_EQ(player->currentPoint, player->firstPointPattern.front()->transform().position()) << "the player is launched";
+    EXPECT_EQ(player->currentPoint, player->firstPointPattern.front()->transform().position())
+        << "the player is launched";
   }
   if (c.outcome == Outcome::Fail) {
     EXPECT_FALSE(ai->enabled());

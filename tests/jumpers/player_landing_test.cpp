@@ -91,22 +91,19 @@ constexpr std::string_view kMoveBody = "Pike";
 
 INSTANTIATE_TEST_SUITE_P(
     Landings, PlayerLandingTest,
-    testing::Values(LandingCase{"InTheLandingPose", "Landing", false, false, 2, 3, true, true, Outcome::HandOver},
-                    LandingCase{"InIdle", "Idle", false, false, 2, 3, true, true, Outcome::HandOver},
-                    LandingCase{"InTheTakeOffPose", "Jump", false, false, 2, 3, true, true, Outcome::HandOver},
-                    LandingCase{"InAMovesOpening", kMoveBody, true, false, 2, 3, true, true, Outcome::HandOver},
-                    LandingCase{"InAMovesClosing", kMoveBody, false, true, 2, 3, true, true, Outcome::HandOver},
-                    LandingCase{"InAMovesBody", kMoveBody, false, false, 2, 0, true, true, Outcome::Fail},
-                    LandingCase{"InAMovesBodyFirstLandingOfLevelOne", kMoveBody, false, false, 1, 0, true, true,
-                                Outcome::HandOver},
-                    LandingCase{"InAMovesBodySecondLandingOfLevelOne", kMoveBody, false, false, 1, 1, true, true,
-                                Outcome::Fail},
-                    LandingCase{"InIdleBeforeTheMatch", "Idle", false, false, 2, 0, false, true, Outcome::Nothing},
-                    LandingCase{"InTheLandingPoseBeforeTheMatch", "Landing", false, false, 2, 0, false, true,
-                                Outcome::Nothing},
-                    LandingCase{"InAMovesBodyBeforeTheMatch", kMoveBody, false, false, 2, 0, false, true,
-                                Outcome::Nothing},
-                    LandingCase{"InAMovesBodyOffTurn", kMoveBody, false, false, 2, 0, true, false, Outcome::Nothing}),
+    testing::Values(
+        LandingCase{"InTheLandingPose", "Landing", false, false, 2, 3, true, true, Outcome::HandOver},
+        LandingCase{"InIdle", "Idle", false, false, 2, 3, true, true, Outcome::HandOver},
+        LandingCase{"InTheTakeOffPose", "Jump", false, false, 2, 3, true, true, Outcome::HandOver},
+        LandingCase{"InAMovesOpening", kMoveBody, true, false, 2, 3, true, true, Outcome::HandOver},
+        LandingCase{"InAMovesClosing", kMoveBody, false, true, 2, 3, true, true, Outcome::HandOver},
+        LandingCase{"InAMovesBody", kMoveBody, false, false, 2, 0, true, true, Outcome::Fail},
+        LandingCase{"InAMovesBodyFirstLandingOfLevelOne", kMoveBody, false, false, 1, 0, true, true, Outcome::HandOver},
+        LandingCase{"InAMovesBodySecondLandingOfLevelOne", kMoveBody, false, false, 1, 1, true, true, Outcome::Fail},
+        LandingCase{"InIdleBeforeTheMatch", "Idle", false, false, 2, 0, false, true, Outcome::Nothing},
+        LandingCase{"InTheLandingPoseBeforeTheMatch", "Landing", false, false, 2, 0, false, true, Outcome::Nothing},
+        LandingCase{"InAMovesBodyBeforeTheMatch", kMoveBody, false, false, 2, 0, false, true, Outcome::Nothing},
+        LandingCase{"InAMovesBodyOffTurn", kMoveBody, false, false, 2, 0, true, false, Outcome::Nothing}),
     [](const testing::TestParamInfo<LandingCase>& info) { return std::string(info.param.name); });
 
 // A flying saw placed in the player's way; what a contact with it does depends on the move's phase.
@@ -159,15 +156,14 @@ TEST_P(FlySawTest, PushesUpInASafePoseAndHitsInAMovesBody) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SawContacts, FlySawTest,
-    testing::Values(SawCase{"InTheLandingPose", "Landing", false, false, 2, false},
-                    SawCase{"InAMovesOpening", kMoveBody, true, false, 2, false},
-                    SawCase{"InAMovesClosing", kMoveBody, false, true, 2, false},
-                    SawCase{"InAMovesBodyOnLevelFour", kMoveBody, false, false, 4, false},
-                    SawCase{"InAMovesBody", kMoveBody, false, false, 2, true},
-                    SawCase{"InIdle", "Idle", false, false, 2, true}),
-    [](const testing::TestParamInfo<SawCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SawContacts, FlySawTest,
+                         testing::Values(SawCase{"InTheLandingPose", "Landing", false, false, 2, false},
+                                         SawCase{"InAMovesOpening", kMoveBody, true, false, 2, false},
+                                         SawCase{"InAMovesClosing", kMoveBody, false, true, 2, false},
+                                         SawCase{"InAMovesBodyOnLevelFour", kMoveBody, false, false, 4, false},
+                                         SawCase{"InAMovesBody", kMoveBody, false, false, 2, true},
+                                         SawCase{"InIdle", "Idle", false, false, 2, true}),
+                         [](const testing::TestParamInfo<SawCase>& info) { return std::string(info.param.name); });
 
 // The whole road of a landing through the real physics and clips.
 class PlayerFlightTest : public PlayerTurnTest {

@@ -46,7 +46,9 @@ TEST_F(PlayerMovesTest, WithOnlyTheStartingMovesTheyStrictlyAlternate) {
   const std::vector<int> drawn = drawMoves(8);
   for (size_t i = 0; i < drawn.size(); ++i) {
     EXPECT_TRUE(drawn[i] == 1 || drawn[i] == 2) << drawn[i];
-    if (i > 0) EXPECT_NE(drawn[i], drawn[i - 1]);
+    if (i > 0) {
+      EXPECT_NE(drawn[i], drawn[i - 1]);
+    }
   }
 }
 
@@ -70,7 +72,9 @@ TEST_F(PlayerMovesTest, NoMoveIsEverPlayedTwiceInARow) {
   keys::write(keys::LAST_DANCE, 13);
   hold();
   const std::vector<int> drawn = drawMoves(200);
-  for (size_t i = 1; i < drawn.size(); ++i) EXPECT_NE(drawn[i], drawn[i - 1]);
+  for (size_t i = 1; i < drawn.size(); ++i) {
+    EXPECT_NE(drawn[i], drawn[i - 1]);
+  }
 }
 
 TEST_F(PlayerMovesTest, APendingItemIsPlayedOnceWhateverIsUnlocked) {

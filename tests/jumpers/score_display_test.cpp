@@ -97,8 +97,7 @@ TEST_F(ScoreDisplayTest, AReleasedLabelStartsAtTheJumperOnScreen) {
       player->transform().position() + engine::Vector3(0.0f, scene::jumper_values::kLabelStartHeight, 0.0f));
   const engine::Vector2 at = released.getComponent<engine::UiRect>()->position();
   // It may already have flown one frame.
-  EXPECT_LT(glm::distance(at, engine::Vector2(head.x, head.y)),
-            scene::jumper_values::kLabelSpeed / 60.0f + 1.0f);
+  EXPECT_LT(glm::distance(at, engine::Vector2(head.x, head.y)), scene::jumper_values::kLabelSpeed / 60.0f + 1.0f);
 }
 
 TEST_F(ScoreDisplayTest, TheScoreCanvasRidesOneUnitAboveItsTarget) {
@@ -128,15 +127,12 @@ TEST_P(RoundingTest, RoundsToTheMultipleAsAsked) {
 }
 
 using Mode = jumpers::FloatExtensions::ROUNDING;
-INSTANTIATE_TEST_SUITE_P(Multiples, RoundingTest,
-                         testing::Values(RoundingCase{7.0f, 5.0f, Mode::UP, 10.0f},
-                                         RoundingCase{7.0f, 5.0f, Mode::DOWN, 5.0f},
-                                         RoundingCase{12.5f, 5.0f, Mode::CLOSEST, 10.0f},
-                                         RoundingCase{17.5f, 5.0f, Mode::CLOSEST, 20.0f},
-                                         RoundingCase{-12.5f, 5.0f, Mode::CLOSEST, -10.0f},
-                                         RoundingCase{0.27f, 0.1f, Mode::CLOSEST, 0.3f},
-                                         RoundingCase{0.25f, 0.1f, Mode::CLOSEST, 0.2f},
-                                         RoundingCase{0.21f, 0.1f, Mode::UP, 0.3f},
-                                         RoundingCase{1.29f, 0.25f, Mode::DOWN, 1.25f}));
+INSTANTIATE_TEST_SUITE_P(
+    Multiples, RoundingTest,
+    testing::Values(RoundingCase{7.0f, 5.0f, Mode::UP, 10.0f}, RoundingCase{7.0f, 5.0f, Mode::DOWN, 5.0f},
+                    RoundingCase{12.5f, 5.0f, Mode::CLOSEST, 10.0f}, RoundingCase{17.5f, 5.0f, Mode::CLOSEST, 20.0f},
+                    RoundingCase{-12.5f, 5.0f, Mode::CLOSEST, -10.0f}, RoundingCase{0.27f, 0.1f, Mode::CLOSEST, 0.3f},
+                    RoundingCase{0.25f, 0.1f, Mode::CLOSEST, 0.2f}, RoundingCase{0.21f, 0.1f, Mode::UP, 0.3f},
+                    RoundingCase{1.29f, 0.25f, Mode::DOWN, 1.25f}));
 
 }  // namespace

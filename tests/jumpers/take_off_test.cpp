@@ -1,11 +1,12 @@
 // The take-off: the launch speed that just reaches the height point, and which height point a jump aims at.
+#include "jumpers/take_off.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/physics/physics.h"
 #include "jumpers/jumper_fixture.h"
-#include "jumpers/take_off.h"
 
 namespace {
 
@@ -25,15 +26,14 @@ TEST_P(TakeOffSpeed, JustReachesTheHeightPointOrStaysDown) {
   EXPECT_NEAR(speed, c.speed, 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rises, TakeOffSpeed,
-    testing::Values(SpeedCase{"TenUnitsUnderStandardGravity", 10.0f, -9.81f, 14.007f},
-                    SpeedCase{"TheFifthPoint", 26.0f, -9.81f, 22.586f},
-                    SpeedCase{"PointAtTheJumpersHeight", 0.0f, -9.81f, 0.0f},
-                    SpeedCase{"PointBelowTheJumper", -3.0f, -9.81f, 0.0f},
-                    SpeedCase{"NoGravity", 10.0f, 0.0f, 0.0f},
-                    SpeedCase{"GravityPullingUp", 10.0f, 9.81f, 0.0f}),
-    [](const testing::TestParamInfo<SpeedCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rises, TakeOffSpeed,
+                         testing::Values(SpeedCase{"TenUnitsUnderStandardGravity", 10.0f, -9.81f, 14.007f},
+                                         SpeedCase{"TheFifthPoint", 26.0f, -9.81f, 22.586f},
+                                         SpeedCase{"PointAtTheJumpersHeight", 0.0f, -9.81f, 0.0f},
+                                         SpeedCase{"PointBelowTheJumper", -3.0f, -9.81f, 0.0f},
+                                         SpeedCase{"NoGravity", 10.0f, 0.0f, 0.0f},
+                                         SpeedCase{"GravityPullingUp", 10.0f, 9.81f, 0.0f}),
+                         [](const testing::TestParamInfo<SpeedCase>& info) { return std::string(info.param.name); });
 
 class TakeOffTest : public jumper_testing::JumperTest {
  protected:

@@ -70,13 +70,12 @@ constexpr int kLeap = 0;
 constexpr int kThrow = 1;
 constexpr int kNone = 2;
 
-INSTANTIATE_TEST_SUITE_P(
-    Results, ResultMotionTest,
-    testing::Values(ResultCase{"TimedWin", false, false, true, false, kLeap, kNone},
-                    ResultCase{"TimedLoss", false, false, false, true, kNone, kLeap},
-                    ResultCase{"TheAIFailed", false, true, true, true, kLeap, kThrow},
-                    ResultCase{"ThePlayerFailed", true, false, true, true, kThrow, kLeap}),
-    [](const testing::TestParamInfo<ResultCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Results, ResultMotionTest,
+                         testing::Values(ResultCase{"TimedWin", false, false, true, false, kLeap, kNone},
+                                         ResultCase{"TimedLoss", false, false, false, true, kNone, kLeap},
+                                         ResultCase{"TheAIFailed", false, true, true, true, kLeap, kThrow},
+                                         ResultCase{"ThePlayerFailed", true, false, true, true, kThrow, kLeap}),
+                         [](const testing::TestParamInfo<ResultCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WinMotionTest, AThrownJumperFliesOffOnItsCarrier) {
   ai->isFailed = true;

@@ -2,7 +2,6 @@
 #include "match/jumper_match_harness.h"
 
 #include <gtest/gtest.h>
-#include <cstdlib>
 
 #include "app/game_systems.h"
 #include "engine/files.h"
@@ -20,24 +19,6 @@
 #include "scene/scene_builder.h"
 
 namespace match_testing {
-
-void applyRiseOverrides(engine::World& world) {
-  for (const char* side : {"Player", "AI"}) {
-    const char* text = std::getenv(std::string(side) == "AI" && std::getenv("PROBE_AI_RISES") ? "PROBE_AI_RISES" : "PROBE_RISES");
-    if (text == nullptr) continue;
-    std::string list = text;
-    for (int i = 1; i <= 5 && !list.empty(); ++i) {
-      const float rise = std::stof(list);
-      const auto comma = list.find(',');
-      list = comma == std::string::npos ? "" : list.substr(comma + 1);
-      if (auto* point = world.findByName(std::string(side) + " Height Point " + std::to_string(i))) {
-        auto at = point->transform().position();
-        point->transform().setPosition({at.x, 1.1f + rise, at.z});
-      }
-    }
-  }
-
-}
 
 JumperMatchResult playJumperMatch(int level, const std::string& mode, std::uint32_t seed, const std::string& assets,
                                   double maxSeconds) {
@@ -65,7 +46,6 @@ JumperMatchResult playJumperMatch(int level, const std::string& mode, std::uint3
     app::installHeadlessGame(world, jumpers::makeAutoplayer(mode, seed));
     world.setSceneBuilder([](engine::World& w) { scene::buildScene(w, controller.value); });
     world.loadScene();
-    applyRiseOverrides(world);
     int lastAIJump = 0;
     while (outcomeLine.empty() && world.time.time < maxSeconds) {
       world.runFrame(1.0f / 60.0f);

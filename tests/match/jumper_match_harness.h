@@ -5,13 +5,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
-
-#include "engine/settings_store.h"
-
-namespace engine {
-class World;
-}
 
 namespace match_testing {
 
@@ -33,7 +26,6 @@ struct JumperMatchResult {
 // Plays one match at `level` with the autoplayer `mode` and `seed`, reading level files from `assets`
 // (a folder holding a "levels" folder and the "animation" folder). The store should be an in-memory one
 // installed by the caller; it keeps what the match writes (the level raised after a win, unlocks).
-void applyRiseOverrides(engine::World& world);
 JumperMatchResult playJumperMatch(int level, const std::string& mode, std::uint32_t seed, const std::string& assets,
                                   double maxSeconds = 240.0);
 

@@ -2,6 +2,7 @@
 // level, a certain planned crash of the AI hands the player the match on jump 3, 4 or 5, and greedy play
 // breaks the see-saw in some matches and sees the fail panel.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -51,8 +52,8 @@ class CertainCrashTest : public JumperOutcomeTest {
     std::ifstream in(fs::path(SEESAW_SOURCE_ASSETS) / "levels" / "Level1.json");
     std::stringstream text;
     text << in.rdbuf();
-    const std::string certain =
-        std::regex_replace(text.str(), std::regex(R"("aiFailPossibility"\s*:\s*[0-9.]+)"), R"("aiFailPossibility": 100)");
+    const std::string certain = std::regex_replace(text.str(), std::regex(R"("aiFailPossibility"\s*:\s*[0-9.]+)"),
+                                                   R"("aiFailPossibility": 100)");
     EXPECT_NE(certain, text.str());
     std::ofstream(folder / "levels" / "Level1.json") << certain;
   }
