@@ -8,26 +8,22 @@
 // last flush" never takes in an event reported after it. state is 'pending' or 'rejected'.
 #include "engine/sqlite/sqlite_analytics_outbox.h"
 
-#include <sqlite3.h>
-
 #include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "engine/log.h"
+#include "engine/sqlite/sqlite_database.h"
 
 namespace engine {
 namespace {
 
-namespace fs = std::filesystem;
+using sqlite::bindText;
+using sqlite::Db;
+using sqlite::Statement;
+using sqlite::StatementUse;
 
 constexpr const char* kFileName = "analytics.db";
-// The database file and SQLite's WAL companions: they belong together and move aside together.
-constexpr const char* kDatabaseSuffixes[] = {"", "-wal", "-shm"};
-// Milliseconds a statement waits for a lock held by another copy of the game before it gives up.
-constexpr int kBusyTimeoutMs = 250;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS events (sequence INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT NULL UNIQUE, "
@@ -43,30 +39,6 @@ constexpr const char* kRecordFailure = "UPDATE events SET attempts = attempts + 
 constexpr const char* kReject =
     "UPDATE events SET state = 'rejected', attempts = attempts + 1, last_error = ?2 WHERE sequence = ?1";
 constexpr const char* kAll = "SELECT sequence, id, body, state, attempts, last_error FROM events ORDER BY sequence";
-
-struct CloseDb {
-  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-struct FinalizeStatement {
-  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Db = std::unique_ptr<sqlite3, CloseDb>;
-using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
-
-// Leaves a statement ready for its next use, so no read transaction stays open between two uses.
-class StatementUse {
- public:
-  explicit StatementUse(const Statement& statement) : statement_(statement.get()) {}
-  ~StatementUse() {
-    sqlite3_reset(statement_);
-    sqlite3_clear_bindings(statement_);
-  }
-  StatementUse(const StatementUse&) = delete;
-  StatementUse& operator=(const StatementUse&) = delete;
-
- private:
-  sqlite3_stmt* statement_;
-};
 
 std::string columnText(sqlite3_stmt* statement, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
@@ -93,15 +65,15 @@ class SqliteAnalyticsOutbox final : public AnalyticsOutbox {
   SqliteAnalyticsOutbox(Db db, Statements statements) : db_(std::move(db)), s_(std::move(statements)) {}
 
   std::int64_t add(const std::string& id, const std::string& body) override {
-    const StatementUse use(s_.insert);
-    int rc = bindText(s_.insert, 1, id);
-    if (rc == SQLITE_OK) rc = bindText(s_.insert, 2, body);
+    const StatementUse use(s_.insert.get());
+    int rc = bindText(s_.insert.get(), 1, id);
+    if (rc == SQLITE_OK) rc = bindText(s_.insert.get(), 2, body);
     if (!done(rc == SQLITE_OK ? sqlite3_step(s_.insert.get()) : rc, "cannot store an event")) return 0;
     return sqlite3_last_insert_rowid(db_.get());
   }
 
   std::optional<StoredEvent> nextPending(std::int64_t after, std::int64_t upTo) override {
-    const StatementUse use(s_.nextPending);
+    const StatementUse use(s_.nextPending.get());
     sqlite3_bind_int64(s_.nextPending.get(), 1, after);
     sqlite3_bind_int64(s_.nextPending.get(), 2, upTo);
     const int rc = sqlite3_step(s_.nextPending.get());
@@ -114,7 +86,7 @@ class SqliteAnalyticsOutbox final : public AnalyticsOutbox {
   }
 
   std::int64_t lastSequence() override {
-    const StatementUse use(s_.lastSequence);
+    const StatementUse use(s_.lastSequence.get());
     const int rc = sqlite3_step(s_.lastSequence.get());
     if (rc == SQLITE_ROW) {
       failing_ = false;
@@ -125,7 +97,7 @@ class SqliteAnalyticsOutbox final : public AnalyticsOutbox {
   }
 
   void remove(std::int64_t sequence) override {
-    const StatementUse use(s_.remove);
+    const StatementUse use(s_.remove.get());
     sqlite3_bind_int64(s_.remove.get(), 1, sequence);
     done(sqlite3_step(s_.remove.get()), "cannot remove a delivered event");
   }
@@ -137,7 +109,7 @@ class SqliteAnalyticsOutbox final : public AnalyticsOutbox {
   void reject(std::int64_t sequence, const std::string& reason) override { update(s_.reject, sequence, reason); }
 
   std::vector<StoredEvent> events() override {
-    const StatementUse use(s_.all);
+    const StatementUse use(s_.all.get());
     std::vector<StoredEvent> all;
     int rc;
     while ((rc = sqlite3_step(s_.all.get())) == SQLITE_ROW) all.push_back(eventOfRow(s_.all.get()));
@@ -146,14 +118,10 @@ class SqliteAnalyticsOutbox final : public AnalyticsOutbox {
   }
 
  private:
-  static int bindText(const Statement& statement, int index, const std::string& text) {
-    return sqlite3_bind_text64(statement.get(), index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-  }
-
   void update(const Statement& statement, std::int64_t sequence, const std::string& text) {
-    const StatementUse use(statement);
+    const StatementUse use(statement.get());
     sqlite3_bind_int64(statement.get(), 1, sequence);
-    const int rc = bindText(statement, 2, text);
+    const int rc = bindText(statement.get(), 2, text);
     done(rc == SQLITE_OK ? sqlite3_step(statement.get()) : rc, "cannot record a delivery attempt");
   }
 
@@ -175,114 +143,24 @@ class SqliteAnalyticsOutbox final : public AnalyticsOutbox {
   bool failing_ = false;
 };
 
-struct OpenResult {
-  std::unique_ptr<AnalyticsOutbox> outbox;
-  std::string error;  // why the database could not be used, when outbox is empty
-};
-
-std::string errorOf(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
-
-// The first row's first column of a pragma that answers in text, or nothing on failure.
-std::optional<std::string> firstRow(sqlite3* db, const char* sql, std::string& error) {
-  sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) {
-    error = errorOf(db);
-    return std::nullopt;
-  }
-  const Statement statement(raw);
-  if (sqlite3_step(raw) != SQLITE_ROW) {
-    error = errorOf(db);
-    return std::nullopt;
-  }
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
-  return std::string(text ? text : "");
-}
-
-bool prepare(sqlite3* db, const char* sql, Statement& statement, std::string& error) {
-  sqlite3_stmt* raw = nullptr;
-  const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
-  statement.reset(raw);
-  if (rc != SQLITE_OK) error = errorOf(db);
-  return rc == SQLITE_OK;
-}
-
-bool exec(sqlite3* db, const char* sql, std::string& error) {
-  char* message = nullptr;
-  if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
-  error = message ? message : errorOf(db);
-  sqlite3_free(message);
-  return false;
-}
-
 // `file` is a path, or ":memory:" for a database that lives only as long as the outbox.
-OpenResult tryOpen(const std::string& file, bool inMemory) {
-  sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  Db db(raw);  // SQLite hands back a handle to close even when the open fails
-  if (rc != SQLITE_OK) return {nullptr, errorOf(raw)};
-  std::string error;
+std::unique_ptr<AnalyticsOutbox> tryOpen(const std::string& file, bool inMemory, std::string& error) {
+  Db db = sqlite::open(file, error);
+  if (!db) return nullptr;
   if (!inMemory) {
-    if (sqlite3_db_readonly(raw, "main") == 1) return {nullptr, "the file is read-only"};
-    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-    // Until the file has passed its checks, closing must not delete the -wal and -shm files: a damaged
-    // database moves aside together with them, as they were.
-    int persistWal = 1;
-    sqlite3_file_control(raw, "main", SQLITE_FCNTL_PERSIST_WAL, &persistWal);
-    // A file that is not a database at all fails here too ("file is not a database").
-    const auto integrity = firstRow(raw, "PRAGMA integrity_check", error);
-    if (!integrity) return {nullptr, error};
-    if (*integrity != "ok") return {nullptr, "integrity check: " + *integrity};
-    const auto mode = firstRow(raw, "PRAGMA journal_mode=WAL", error);
-    if (!mode) return {nullptr, error};
-    if (*mode != "wal") return {nullptr, "cannot switch to WAL mode (still " + *mode + ")"};
-    // An event acknowledged to the game survives a power cut, as a won level does in the settings; two
-    // commits of a few hundred microseconds per event, a handful of events per match.
-    if (!exec(raw, "PRAGMA synchronous=FULL", error)) return {nullptr, error};
-    persistWal = 0;
-    sqlite3_file_control(raw, "main", SQLITE_FCNTL_PERSIST_WAL, &persistWal);
+    if (!sqlite::checkForUse(db.get(), error)) return nullptr;
+    sqlite::releaseWalFiles(db.get());
   }
-  if (!exec(raw, kCreateTable, error)) return {nullptr, error};
+  if (!sqlite::exec(db.get(), kCreateTable, error)) return nullptr;
 
   Statements s;
   for (auto [sql, statement] :
        {std::pair{kInsert, &s.insert}, std::pair{kNextPending, &s.nextPending},
         std::pair{kLastSequence, &s.lastSequence}, std::pair{kDelete, &s.remove},
         std::pair{kRecordFailure, &s.recordFailure}, std::pair{kReject, &s.reject}, std::pair{kAll, &s.all}}) {
-    if (!prepare(raw, sql, *statement, error)) return {nullptr, error};
+    if (!sqlite::prepare(db.get(), sql, *statement, error)) return nullptr;
   }
-  return {std::make_unique<SqliteAnalyticsOutbox>(std::move(db), std::move(s)), ""};
-}
-
-bool present(const fs::path& path) {
-  std::error_code ec;
-  return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
-}
-
-bool databaseFilesExist(const fs::path& file) {
-  for (const char* suffix : kDatabaseSuffixes) {
-    if (present(file.string() + suffix)) return true;
-  }
-  return false;
-}
-
-// Renames the database and its companions to <file>.corrupt-<unix time>, kept for whoever looks into what
-// went wrong. Returns the database's new name, or nothing with `error` set.
-std::optional<fs::path> moveAside(const fs::path& file, std::string& error) {
-  const std::string stem = file.string() + ".corrupt-" + std::to_string(std::time(nullptr));
-  // A second failure within the same second must not overwrite the first one's files.
-  std::string target = stem;
-  for (int n = 2; databaseFilesExist(target); ++n) target = stem + "." + std::to_string(n);
-  for (const char* suffix : kDatabaseSuffixes) {
-    const fs::path from = file.string() + suffix;
-    if (!present(from)) continue;
-    std::error_code ec;
-    fs::rename(from, target + suffix, ec);
-    if (ec) {
-      error = "cannot rename " + from.string() + ": " + ec.message();
-      return std::nullopt;
-    }
-  }
-  return fs::path(target);
+  return std::make_unique<SqliteAnalyticsOutbox>(std::move(db), std::move(s));
 }
 
 std::unique_ptr<AnalyticsOutbox> inMemory(const std::string& why) {
@@ -293,38 +171,21 @@ std::unique_ptr<AnalyticsOutbox> inMemory(const std::string& why) {
 }  // namespace
 
 std::unique_ptr<AnalyticsOutbox> openMemoryAnalyticsOutbox() {
-  OpenResult opened = tryOpen(":memory:", true);
-  if (!opened.outbox) {
+  std::string error;
+  std::unique_ptr<AnalyticsOutbox> outbox = tryOpen(":memory:", true, error);
+  if (!outbox) {
     // Only a broken SQLite or no memory at all gets here; the game cannot report without an outbox.
-    Log::debug("Analytics: cannot open an in-memory outbox (" + opened.error + ")");
+    Log::debug("Analytics: cannot open an in-memory outbox (" + error + ")");
     std::abort();
   }
-  return std::move(opened.outbox);
+  return outbox;
 }
 
-std::unique_ptr<AnalyticsOutbox> openSqliteAnalyticsOutbox(const fs::path& folder) {
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec) return inMemory("cannot create the data folder " + folder.string() + " (" + ec.message() + ")");
-
-  const fs::path file = folder / kFileName;
-  const bool existed = databaseFilesExist(file);
-  OpenResult opened = tryOpen(file.string(), false);
-  if (opened.outbox) return std::move(opened.outbox);
-  if (!existed) return inMemory("cannot create " + file.string() + " (" + opened.error + ")");
-
-  const std::string unusable = file.string() + " could not be used (" + opened.error + ")";
-  std::string moveError;
-  const auto aside = moveAside(file, moveError);
-  if (!aside) return inMemory(unusable + " and cannot be moved aside (" + moveError + ")");
-
-  OpenResult fresh = tryOpen(file.string(), false);
-  if (!fresh.outbox) {
-    return inMemory(unusable + ", was moved to " + aside->string() + ", and a fresh one cannot be created (" +
-                    fresh.error + ")");
-  }
-  Log::debug("Analytics: " + unusable + "; moved it to " + aside->string() + " and started a fresh one");
-  return std::move(fresh.outbox);
+std::unique_ptr<AnalyticsOutbox> openSqliteAnalyticsOutbox(const std::filesystem::path& folder) {
+  const auto onDisk = [](const std::filesystem::path& file, std::string& error) {
+    return tryOpen(file.string(), false, error);
+  };
+  return sqlite::openReplacingDamaged<AnalyticsOutbox>(folder, kFileName, "Analytics: ", onDisk, inMemory);
 }
 
 }  // namespace engine
