@@ -34,6 +34,9 @@ TEST(SeesawCommand, ABadFlagOrValueEndsWithOneClearLineAndStatusTwo) {
            Case{{"--matches", "2"}, "--matches needs --headless"},
            Case{{"--headless", "--matches", "0"}, "--matches needs a whole number of at least 1"},
            Case{{"--analytics-url", "ftp://example"}, "--analytics-url needs an http:// or https:// address"},
+           Case{{"--press", "Play Button"}, "--press needs NAME@FRAME"},
+           Case{{"--press", "Play Button@0"}, "--press needs NAME@FRAME"},
+           Case{{"--press", "@30"}, "--press needs NAME@FRAME"},
        }) {
     const auto result = runSeesaw(c.arguments);
     EXPECT_EQ(result.exitStatus, 2) << c.complaint;
