@@ -43,6 +43,15 @@ std::string defaultAssets() {
   return "assets";
 }
 
+// Ends the services that have threads or open files, in the reverse of their start. Undelivered analytics
+// events wait in the outbox for the next start.
+void shutDownServices() {
+  engine::installAnalytics(nullptr);
+  engine::installWebClient(nullptr);
+  engine::installSettings(nullptr);
+  engine::Log::closeFile();
+}
+
 // Who touches the screen without a mouse: the demo's script, the autoplayer, or nobody.
 std::unique_ptr<engine::InputSource> headlessFinger(const Options& options) {
   if (options.demo == "character") return scene::characterDemoFinger();
@@ -96,23 +105,21 @@ int runWorld(const Options& options, WindowLoop* window,
 
 int runGame(const Options& options) {
   engine::Log::openFile((engine::logFolder(options.dataDir) / "seesaw.log").string());
-  engine::installSettings(engine::openSqliteSettings(engine::dataFolder(options.dataDir)));
-  engine::installWebClient(engine::makeCurlWebClient());
   const auto data = engine::dataFolder(options.dataDir);
+  engine::installSettings(engine::openSqliteSettings(data));
+  engine::installWebClient(engine::makeCurlWebClient());
   engine::installAnalyticsReporter(engine::openSqliteAnalyticsOutbox(data), data, options.analyticsUrl);
   game_flow::GameManager::debugKeys = options.debugKeys;
   engine::setAssetsPath(options.assets.value_or(defaultAssets()));
+  engine::setInstalledAssetsPath(defaultAssets());
   engine::Random::seed(options.seed.value_or(std::random_device{}()));
   if (options.level) keys::write(keys::LEVEL, *options.level);
 
   // Every acrobat plays this controller; without it there is no game to start.
-  const auto character = scene::loadCharacterController(engine::assetsPath());
+  const auto character = scene::loadCharacterController(engine::localAssetsPath());
   if (!character) {
     engine::Log::debug("Seesaw Duel cannot start: " + character.error);
-    engine::installAnalytics(nullptr);
-    engine::installWebClient(nullptr);
-    engine::installSettings(nullptr);
-    engine::Log::closeFile();
+    shutDownServices();
     return 1;
   }
 
@@ -128,11 +135,7 @@ int runGame(const Options& options) {
   }
   window.reset();
 
-  // Worker threads end before the process does; undelivered events wait in the outbox for the next start.
-  engine::installAnalytics(nullptr);
-  engine::installWebClient(nullptr);
-  engine::installSettings(nullptr);
-  engine::Log::closeFile();
+  shutDownServices();
   return status;
 }
 

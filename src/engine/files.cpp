@@ -12,6 +12,11 @@ std::string& assetsFolder() {
   return folder;
 }
 
+std::string& installedFolder() {
+  static std::string folder;
+  return folder;
+}
+
 std::unique_ptr<WebClient>& webClient() {
   static std::unique_ptr<WebClient> client;
   return client;
@@ -21,6 +26,16 @@ std::unique_ptr<WebClient>& webClient() {
 
 const std::string& assetsPath() { return assetsFolder(); }
 void setAssetsPath(std::string path) { assetsFolder() = std::move(path); }
+
+std::string localAssetsPath() {
+  constexpr std::string_view kFileScheme = "file://";
+  const std::string& assets = assetsFolder();
+  if (assets.starts_with(kFileScheme)) return assets.substr(kFileScheme.size());
+  if (assets.find("://") != std::string::npos) return installedFolder();
+  return assets;
+}
+
+void setInstalledAssetsPath(std::string path) { installedFolder() = std::move(path); }
 
 std::string combinePath(const std::string& folder, const std::string& file) {
   if (folder.empty()) return file;

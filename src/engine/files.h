@@ -13,6 +13,12 @@ namespace engine {
 const std::string& assetsPath();
 void setAssetsPath(std::string path);
 
+// Where the data that ships with the game (animation, sounds) is read: the asset folder itself, the path
+// of a file:// folder, or, when the asset folder is a network address that serves level files only (as a
+// phone's asset folder would), the folder the game was installed with.
+std::string localAssetsPath();
+void setInstalledAssetsPath(std::string path);
+
 // Joins folder and file with one "/" between them, never two.
 std::string combinePath(const std::string& folder, const std::string& file);
 

@@ -237,7 +237,7 @@ void setAir(engine::World& world, const EnvironmentParts& parts) {
 
 void buildSpectators(engine::World& world, EnvironmentParts& parts) {
   defineCrowdMaterials(world);
-  auto controller = loadSpectatorController(engine::assetsPath());
+  auto controller = loadSpectatorController(engine::localAssetsPath());
   // Without its animation file the crowd is still there, only motionless.
   if (!controller) engine::Log::debug("The crowd sits still: " + controller.error);
   parts.crowd = buildCrowd(world, controller.value);

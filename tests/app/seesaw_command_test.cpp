@@ -6,6 +6,7 @@
 #include <regex>
 #include <sstream>
 
+#include "support/local_http_server.h"
 #include "support/run_seesaw.h"
 
 namespace {
@@ -134,6 +135,19 @@ TEST(SeesawCommand, HeadlessMatchesPrintOneSummaryLinePerMatchAndCarryTheLevelOv
   ASSERT_EQ(levels.size(), 2u) << result.standardOutput;
   EXPECT_EQ(levels[0], 1);
   EXPECT_GE(levels[1], 1) << "a win raises the level the next match is played at";
+}
+
+TEST(SeesawCommand, LevelFilesFromAUrlStartTheGameWithTheDataThatShipsWithIt) {
+  test_support::LocalHttpServer server;
+  server.serve("/remote/levels/Level3.json", 200, R"({"aiName": "Far Away Fred", "aiMaxScore": 200})");
+  const std::string data = makeTemporaryFolder();
+  // Headless frames run faster than real time, so give the request plenty of them to arrive in.
+  const auto result = runSeesaw({"--headless", "--frames", "60000", "--level", "3", "--assets",
+                                 server.url("/remote"), "--data-dir", data});
+  std::filesystem::remove_all(data);
+  EXPECT_EQ(result.exitStatus, 0) << result.standardError;
+  EXPECT_NE(result.standardError.find("Level 3 is ready: the opponent is Far Away Fred"), std::string::npos)
+      << result.standardError;
 }
 
 }  // namespace

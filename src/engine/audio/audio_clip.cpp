@@ -11,20 +11,11 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kFileScheme = "file://";
 
 // Clips by file path; nullptr marks a file already reported as unplayable.
 std::map<std::string, std::shared_ptr<const AudioClip>>& loadedClips() {
   static std::map<std::string, std::shared_ptr<const AudioClip>> clips;
   return clips;
-}
-
-// The local folder the assets are in, or nothing when they are only reachable over the network.
-std::optional<std::string> localAssets() {
-  const std::string& assets = assetsPath();
-  if (assets.starts_with(kFileScheme)) return assets.substr(kFileScheme.size());
-  if (assets.find("://") != std::string::npos) return std::nullopt;
-  return assets;
 }
 
 std::shared_ptr<const AudioClip> readClip(const std::string& name, const std::string& path) {
@@ -44,13 +35,14 @@ std::shared_ptr<const AudioClip> readClip(const std::string& name, const std::st
 }  // namespace
 
 std::shared_ptr<const AudioClip> loadAudioClip(const std::string& name) {
-  const std::optional<std::string> folder = localAssets();
+  // Sounds ship with the game: a network asset folder serves level files only.
+  const std::string folder = localAssetsPath();
   const std::string file = "sounds/" + name + ".wav";
-  const std::string path = combinePath(folder.value_or(assetsPath()), file);
+  const std::string path = combinePath(folder.empty() ? assetsPath() : folder, file);
   auto& clips = loadedClips();
   if (auto found = clips.find(path); found != clips.end()) return found->second;
   std::shared_ptr<const AudioClip> clip;
-  if (folder) {
+  if (!folder.empty()) {
     clip = readClip(name, path);
   } else {
     Log::debug("Sound \"" + name + "\" is silent: sounds are read from a local asset folder only, not " + path);
