@@ -21,6 +21,9 @@ using engine::Vector2;
 constexpr engine::Color kIconInk{0.16f, 0.18f, 0.28f, 1.0f};
 // Subsamples per pixel along each axis: enough for smooth edges on figures given as inside-tests.
 constexpr int kSubsamples = 4;
+// Reference pixels: shapes at least this wide and tall, with corners rounded by at least a quarter of it,
+// are painted at half size.
+constexpr float kHalfSizeFrom = 96.0f;
 
 std::string sizeName(float value) { return std::to_string(static_cast<int>(std::lround(value))); }
 
@@ -85,6 +88,14 @@ bool pauseBars(Vector2 p) {
   return inBox(p, {-0.15f, -0.18f}, {-0.05f, 0.18f}) || inBox(p, {0.05f, -0.18f}, {0.15f, 0.18f});
 }
 
+// Images stretch their picture over their rectangle, and the window shows the reference canvas at about
+// half size: big flat shapes painted at half size look the same and cost a quarter of the memory (twice:
+// once in the picture table, once as a texture). Small or thin shapes keep every pixel, as their edges are
+// most of them.
+float paintScale(Vector2 size, float cornerRadius) {
+  return std::min(size.x, size.y) >= kHalfSizeFrom && cornerRadius >= kHalfSizeFrom / 4.0f ? 0.5f : 1.0f;
+}
+
 void defineOnce(const std::string& name, const std::function<engine::Picture()>& paint) {
   if (!engine::Pictures::find(name)) engine::Pictures::define(name, paint());
 }
@@ -92,23 +103,27 @@ void defineOnce(const std::string& name, const std::function<engine::Picture()>&
 }  // namespace
 
 void defineIcons(int diameter) {
-  defineOnce(kSoundOn, [=] { return paintIcon(diameter, [](Vector2 p) { return speaker(p) || waves(p); }); });
-  defineOnce(kSoundOff, [=] { return paintIcon(diameter, [](Vector2 p) { return speaker(p) || cross(p); }); });
-  defineOnce(kPause, [=] { return paintIcon(diameter, pauseBars); });
+  const float size = static_cast<float>(diameter);
+  const int painted = static_cast<int>(std::lround(size * paintScale({size, size}, size * 0.5f)));
+  defineOnce(kSoundOn, [=] { return paintIcon(painted, [](Vector2 p) { return speaker(p) || waves(p); }); });
+  defineOnce(kSoundOff, [=] { return paintIcon(painted, [](Vector2 p) { return speaker(p) || cross(p); }); });
+  defineOnce(kPause, [=] { return paintIcon(painted, pauseBars); });
 }
 
 std::string roundedRectangle(Vector2 size, float cornerRadius) {
   const std::string name = "UI/Rounded " + sizeName(size.x) + "x" + sizeName(size.y) + " r" + sizeName(cornerRadius);
+  const float scale = paintScale(size, cornerRadius);
   defineOnce(name, [=] {
-    return engine::roundedRectangle(static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)),
-                                    cornerRadius);
+    return engine::roundedRectangle(static_cast<int>(std::lround(size.x * scale)),
+                                    static_cast<int>(std::lround(size.y * scale)), cornerRadius * scale);
   });
   return name;
 }
 
 std::string disc(float diameter) {
   const std::string name = "UI/Disc " + sizeName(diameter);
-  defineOnce(name, [=] { return engine::circle(static_cast<int>(std::lround(diameter))); });
+  const float scale = paintScale({diameter, diameter}, diameter * 0.5f);
+  defineOnce(name, [=] { return engine::circle(static_cast<int>(std::lround(diameter * scale))); });
   return name;
 }
 

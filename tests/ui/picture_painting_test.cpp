@@ -106,3 +106,45 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
+
+namespace {
+
+// The fast fill skips the edge sums inside a shape; every pixel must still match the plain per-pixel rule:
+// alpha = clamp(0.5 - signed distance) at the pixel's centre.
+TEST(PaintedShapes, FastFilledShapesMatchTheirDistanceRuleAtEveryPixel) {
+  struct Case {
+    int width;
+    int height;
+    float radius;
+  };
+  for (const Case& c : {Case{7, 5, 2.0f}, Case{64, 33, 10.0f}, Case{100, 100, 50.0f}, Case{201, 97, 0.0f},
+                        Case{96, 240, 24.5f}, Case{3, 3, 1.5f}}) {
+    const engine::Picture picture = engine::roundedRectangle(c.width, c.height, c.radius, {1, 1, 1, 1});
+    const engine::Vector2 half{c.width * 0.5f, c.height * 0.5f};
+    const float r = std::clamp(c.radius, 0.0f, std::min(half.x, half.y));
+    for (int y = 0; y < c.height; ++y) {
+      for (int x = 0; x < c.width; ++x) {
+        const engine::Vector2 p{x + 0.5f, y + 0.5f};
+        const engine::Vector2 q = glm::abs(p - half) - (half - r);
+        const float d = glm::length(glm::max(q, engine::Vector2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
+        const int expected = static_cast<int>(std::clamp(0.5f - d, 0.0f, 1.0f) * 255.0f + 0.5f);
+        const int alpha = picture.rgba[(static_cast<size_t>(y) * c.width + x) * 4 + 3];
+        ASSERT_NEAR(alpha, expected, 1) << c.width << "x" << c.height << " r" << c.radius << " at " << x << "," << y;
+      }
+    }
+  }
+  for (int diameter : {1, 2, 9, 50, 97}) {
+    const engine::Picture disc = engine::circle(diameter, {1, 1, 1, 1});
+    const float radius = diameter * 0.5f;
+    for (int y = 0; y < diameter; ++y) {
+      for (int x = 0; x < diameter; ++x) {
+        const float d = glm::length(engine::Vector2(x + 0.5f, y + 0.5f) - engine::Vector2(radius)) - radius;
+        const int expected = static_cast<int>(std::clamp(0.5f - d, 0.0f, 1.0f) * 255.0f + 0.5f);
+        ASSERT_NEAR(disc.rgba[(static_cast<size_t>(y) * diameter + x) * 4 + 3], expected, 1)
+            << "disc " << diameter << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
+}  // namespace
