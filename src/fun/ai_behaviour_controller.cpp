@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "boosters/scene_names.h"
 #include "engine/random.h"
 #include "engine/world.h"
 #include "game_flow/game_config.h"
@@ -14,9 +15,10 @@
 namespace fun {
 namespace {
 
-constexpr const char* kFunnyObjects = "Funny Objects";
-constexpr const char* kRings = "Rings";
-constexpr const char* kFlySaw = "Fly Saw";
+using boosters::names::kFunnyObjects;
+using boosters::names::kRings;
+using boosters::names::kFlySaw;
+
 // The planned crash falls on one of these jumps (the upper bound excluded).
 constexpr int kFirstCrashJump = 3;
 constexpr int kPastLastCrashJump = 6;

@@ -2,6 +2,7 @@
 // landings, saw contacts and the see-saw tilt on its side.
 #include "jumpers/ai_manager.h"
 
+#include "boosters/scene_names.h"
 #include "engine/mesh_shape.h"
 #include "engine/physics/physics.h"
 #include "engine/random.h"
@@ -15,9 +16,10 @@
 namespace jumpers {
 namespace {
 
-constexpr const char* kSwing = "swing";
-constexpr const char* kFlySaw = "Fly Saw";
-constexpr const char* kBrokenFlySaw = "Broken Fly Saw";
+using boosters::names::kSwing;
+using boosters::names::kFlySaw;
+using boosters::names::kBrokenFlySaw;
+
 // The one trigger volume on the AI's way down that does not stop its moves.
 constexpr const char* kTurner = "Turner";
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "boosters/scene_names.h"
 #include "engine/input/input.h"
 #include "engine/mesh_shape.h"
 #include "engine/physics/physics.h"
@@ -17,11 +18,11 @@
 namespace jumpers {
 namespace {
 
-// Scene names the player's contacts are told apart by.
-constexpr const char* kSwing = "swing";
-constexpr const char* kRingExitDetector = "Ring Exit Detector";
-constexpr const char* kFlySaw = "Fly Saw";
-constexpr const char* kBrokenFlySaw = "Broken Fly Saw";
+using boosters::names::kSwing;
+using boosters::names::kRingExitDetector;
+using boosters::names::kFlySaw;
+using boosters::names::kBrokenFlySaw;
+
 constexpr const char* kExplosion = "Explosion";
 
 // Seconds of scaled time from take-off until the turn begins, and the see-saw's tilt after a landing.

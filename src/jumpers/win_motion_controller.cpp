@@ -1,6 +1,7 @@
 // The end-of-match motion: the failed jumper's throw, the other's victory leap and turn.
 #include "jumpers/win_motion_controller.h"
 
+#include "boosters/scene_names.h"
 #include "engine/animation/parabola_controller.h"
 #include "engine/world.h"
 #include "fun/ai_behaviour_controller.h"
@@ -25,7 +26,7 @@ bool WinMotionController::Failed() const {
     const auto* player = gameObject().getComponent<PlayerManager>();
     return player != nullptr && player->isFailed;
   }
-  if (gameObject().name == "Player (1)") {
+  if (gameObject().name == boosters::names::kAIObject) {
     const auto* ai = gameObject().getComponent<AIManager>();
     return ai != nullptr && ai->isFailed;
   }

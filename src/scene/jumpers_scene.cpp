@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "boosters/scene_names.h"
 #include "engine/animation/parabola_controller.h"
 #include "engine/mesh_shape.h"
 #include "engine/physics/collider.h"
@@ -115,7 +116,7 @@ SeeSaw buildSeeSaw(engine::World& world) {
   // its tilt would push the jumper taking off at that moment along with it, up to half again its launch
   // speed, and the height points would no longer be the heights reached. Turned as a static collider, it
   // only lifts what rests on it.
-  GameObject& swing = world.createObject("swing");
+  GameObject& swing = world.createObject(std::string(boosters::names::kSwing));
   swing.transform().localPosition = {0.0f, values::kPivotHeight, 0.0f};
   swing.addComponent<engine::MeshShape>(engine::Primitive::Box, values::kPlankSize, kPlankMaterial);
   swing.addComponent<engine::BoxCollider>().size = values::kPlankSize;
@@ -243,10 +244,10 @@ JumperParts buildJumpers(engine::World& world, const EnvironmentParts& environme
   const Side aiSide{1.0f, "AI"};
 
   // The jumpers face each other across the plank; the match director shows them when it wakes.
-  GameObject& player = buildAcrobat(world, "Player", "Player", kPlayerCostume, character);
+  GameObject& player = buildAcrobat(world, std::string(boosters::names::kPlayer), std::string(boosters::names::kPlayer), kPlayerCostume, character);
   player.transform().localPosition = {-values::kStandX, values::kStandHeight, 0.0f};
   player.transform().setLocalEulerAngles({0.0f, 90.0f, 0.0f});
-  GameObject& ai = buildAcrobat(world, "Player (1)", "AI", kAICostume, std::move(character));
+  GameObject& ai = buildAcrobat(world, std::string(boosters::names::kAIObject), std::string(boosters::names::kAITag), kAICostume, std::move(character));
   ai.transform().localPosition = {values::kStandX, values::kStandHeight, 0.0f};
   ai.transform().setLocalEulerAngles({0.0f, -90.0f, 0.0f});
   parts.player = player;
