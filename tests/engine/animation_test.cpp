@@ -17,6 +17,7 @@
 #include "engine/animation/animation_system.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/parabola_controller.h"
+#include "support/scratch_folder.h"
 #include "support/test_world.h"
 
 namespace {
@@ -28,27 +29,14 @@ using engine::Vector3;
 constexpr float kFrame = 1.0f / 60.0f;
 
 // A throw-away folder for the test's animation files.
-class AnimationFolder {
+class AnimationFolder : public testing_support::ScratchFolder {
  public:
-  AnimationFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "seesaw-animation-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
-    path_ = pattern;
-  }
-  ~AnimationFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  AnimationFolder(const AnimationFolder&) = delete;
-  AnimationFolder& operator=(const AnimationFolder&) = delete;
+  AnimationFolder() : ScratchFolder("animation") {}
 
   std::string write(const std::string& name, const std::string& text) const {
-    std::ofstream(path_ / name) << text;
-    return (path_ / name).string();
+    std::ofstream(path() / name) << text;
+    return (path() / name).string();
   }
-
- private:
-  std::filesystem::path path_;
 };
 
 // A small character set: an idle loop, a take-off, a move that hands over to a landing, and a few extras.

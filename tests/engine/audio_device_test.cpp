@@ -22,6 +22,7 @@
 #include "engine/null/null_audio_backend.h"
 #include "engine/openal/install_audio.h"
 #include "engine/world.h"
+#include "support/scratch_folder.h"
 #include "support/test_world.h"
 
 namespace {
@@ -97,15 +98,8 @@ void exitWith(const std::string& problem) {
 
 class AudioDevice : public testing_support::WorldTest {
  protected:
-  AudioDevice() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "seesaw-audio-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) folder_ = pattern;
-  }
-  ~AudioDevice() override {
-    std::error_code ignored;
-    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
-  }
-  std::filesystem::path folder_;
+  testing_support::ScratchFolder scratch_{"audio"};
+  const std::filesystem::path& folder_ = scratch_.path();
 };
 
 TEST_F(AudioDevice, HeadlessRunsAreSilentWithoutALogLine) {

@@ -11,28 +11,14 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "support/scratch_folder.h"
 
 namespace settings_test {
 
-// A fresh folder under the system's temporary folder, removed with everything in it when the test ends.
-class TempFolder {
+// A throw-away folder for the store's file.
+class TempFolder : public testing_support::ScratchFolder {
  public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "seesaw-settings-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
+  TempFolder() : ScratchFolder("settings") {}
 };
 
 // Every log line written while it lives; standard error is the console again afterwards.

@@ -14,6 +14,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/files.h"
+#include "support/scratch_folder.h"
 #include "support/test_world.h"
 
 namespace {
@@ -167,21 +168,15 @@ TEST(WavReader, RefusesEveryBrokenOrUnplayableFileWithItsReason) {
 class AudioClipLoading : public testing_support::WorldTest {
  protected:
   AudioClipLoading() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "seesaw-sounds-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed for " + pattern);
-    folder_ = pattern;
     std::filesystem::create_directories(folder_ / "sounds");
     engine::setAssetsPath(folder_.string());
   }
-  ~AudioClipLoading() override {
-    engine::setAssetsPath("");
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
+  ~AudioClipLoading() override { engine::setAssetsPath(""); }
   void write(const std::string& name, const std::string& bytes) {
     std::ofstream(folder_ / "sounds" / (name + ".wav"), std::ios::binary) << bytes;
   }
-  std::filesystem::path folder_;
+  testing_support::ScratchFolder scratch_{"sounds"};
+  const std::filesystem::path& folder_ = scratch_.path();
 };
 
 TEST_F(AudioClipLoading, ReadsTheNamedFileOnceAndSharesTheClip) {

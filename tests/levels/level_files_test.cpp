@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game_flow/name_generator.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -355,8 +356,7 @@ TEST_F(ShippedLevels, TheAICrashesLessOftenAsLevelsRiseButStillSometimes) {
   const std::array<CurvePoint, 3> points{{{1, 35, 45}, {30, 3, 7}, {kLastLevel, 1, 7}}};
   for (const CurvePoint& point : points) expectOnCurve(level(point.level), "aiFailPossibility", point);
   for (int n = 2; n <= kLastLevel; ++n) {
-    EXPECT_LE(number(level(n), "aiFailPossibility"), number(level(n - 1), "aiFailPossibility"))
-        << levelFileName(n);
+    EXPECT_LE(number(level(n), "aiFailPossibility"), number(level(n - 1), "aiFailPossibility")) << levelFileName(n);
   }
 }
 
@@ -364,36 +364,15 @@ TEST_F(ShippedLevels, TheAIPassesItsBoostersMoreOftenAsLevelsRise) {
   for (const char* member : {"aiRingSuccessPossibility", "aiFlySawSuccessPossibility", "aiFunPossibility"}) {
     EXPECT_LT(number(level(1), member), number(level(30), member)) << member;
     for (int n = 2; n <= kLastLevel; ++n) {
-      EXPECT_GE(number(level(n), member), number(level(n - 1), member))
-          << member << " at " << levelFileName(n);
+      EXPECT_GE(number(level(n), member), number(level(n - 1), member)) << member << " at " << levelFileName(n);
     }
   }
 }
 
-// A fresh folder under the system's temporary folder, removed with everything in it at the end of the test.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "seesaw_levels_XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 TEST(LevelGenerator, RemakesExactlyTheShippedGeneratedLevelsByteForByte) {
   const std::string generator = SEESAW_LEVEL_GENERATOR;
   ASSERT_FALSE(generator.empty()) << "the level_generator target is not part of the build";
-  ScratchFolder scratch;
+  testing_support::ScratchFolder scratch{"levels"};
   ASSERT_FALSE(scratch.path().empty());
   const std::filesystem::path output = scratch.path() / "levels";
 

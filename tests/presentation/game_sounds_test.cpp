@@ -13,6 +13,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/wav_reader.h"
 #include "engine/files.h"
+#include "support/scratch_folder.h"
 #include "support/test_world.h"
 
 namespace {
@@ -79,25 +80,6 @@ TEST_F(GameSounds, TheMusicLoopsWithoutASeam) {
       << "the step from the last sample back to the first is a click";
 }
 
-// A fresh folder under the system's temporary folder, removed with everything in it at the end of the test.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "seesaw-sounds-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 std::set<std::string> wavFilesIn(const std::filesystem::path& folder) {
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -107,7 +89,7 @@ std::set<std::string> wavFilesIn(const std::filesystem::path& folder) {
 }
 
 TEST(SoundGenerator, RemakesEveryShippedSoundAndNothingElse) {
-  ScratchFolder scratch;
+  testing_support::ScratchFolder scratch{"sounds"};
   ASSERT_FALSE(scratch.path().empty());
   const std::string command = "\"" SEESAW_SOUND_GENERATOR "\" \"" + scratch.path().string() + "\"";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
