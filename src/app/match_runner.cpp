@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/booster_watch.h"
 #include "app/game_systems.h"
 #include "engine/analytics/analytics_system.h"
 #include "engine/random.h"
@@ -33,6 +34,7 @@ struct MatchSummary {
   int playerScore = 0;
   int aiScore = 0;
   int seconds = 0;
+  std::string boosters = "no boosters";
 };
 
 MatchSummary playOneMatch(const Options& options, const std::shared_ptr<const engine::AnimatorController>& character,
@@ -47,8 +49,10 @@ MatchSummary playOneMatch(const Options& options, const std::shared_ptr<const en
   world.loadScene();
 
   int framesLeftAfterResult = kFramesAfterResult;
+  BoosterWatch boosters;
   for (int frame = 0; frame < kFrameLimit && framesLeftAfterResult > 0; ++frame) {
     world.runFrame(kFrameSeconds);
+    boosters.observe(world);
     game_flow::GameManager* director = game_flow::GameManager::instance.get();
     if (!director) continue;
     if (director->isGameEnd) {
@@ -61,6 +65,7 @@ MatchSummary playOneMatch(const Options& options, const std::shared_ptr<const en
     }
   }
 
+  summary.boosters = boosters.describe();
   const game_flow::GameManager* director = game_flow::GameManager::instance.get();
   if (!director || !director->isGameEnd) return summary;
   const jumpers::PlayerManager* player = director->playerManager.get();
@@ -82,8 +87,8 @@ int runMatches(const Options& options, const std::shared_ptr<const engine::Anima
   const std::uint32_t seed = options.seed.value_or(1);
   for (int match = 0; match < *options.matches; ++match) {
     const MatchSummary s = playOneMatch(options, character, seed + static_cast<std::uint32_t>(match));
-    std::printf("match %d: level %d, %s, player %d, AI %d, %d s\n", match + 1, s.level, s.result.c_str(),
-                s.playerScore, s.aiScore, s.seconds);
+    std::printf("match %d: level %d, %s, player %d, AI %d, %d s, %s\n", match + 1, s.level, s.result.c_str(),
+                s.playerScore, s.aiScore, s.seconds, s.boosters.c_str());
     std::fflush(stdout);
   }
   return 0;

@@ -220,7 +220,7 @@ void PlayerManager::CheckDistance() {
   allVelocity = rb->velocity().y * kSlowDownPushFactor;
   if (auto* camera = cameraScript.get()) {
     camera->isFollowing = false;
-    camera->zoom = 75.0f;
+    camera->zoom = presentation::CameraScript::kZoomOut;
     camera->isZooming = true;
   }
   DoSlowMotion();

@@ -40,19 +40,19 @@ void CameraScript::FixedUpdate() {
 void CameraScript::SwitchToNormal() {
   isFollowing = true;
   isZooming = false;
-  zoom = 60.0f;
+  zoom = kZoomNormal;
 }
 
 void CameraScript::SwitchToZoomIn() {
   isFollowing = false;
   isZooming = true;
-  zoom = 40.0f;
+  zoom = kZoomIn;
 }
 
 void CameraScript::SwitchToZoomOut() {
   isFollowing = false;
   isZooming = true;
-  zoom = 75.0f;
+  zoom = kZoomOut;
 }
 
 }  // namespace presentation

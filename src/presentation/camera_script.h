@@ -18,6 +18,10 @@ class CameraScript : public engine::Behaviour {
   static constexpr float kMinimumHeight = 4.6f;
   // The camera's fixed depth: the side view of the see-saw.
   static constexpr float kDepth = -18.0f;
+  // Fields of view (degrees): the normal view, close on a fun act, wide on a booster's approach.
+  static constexpr float kZoomNormal = 60.0f;
+  static constexpr float kZoomIn = 40.0f;
+  static constexpr float kZoomOut = 75.0f;
 
   engine::Handle<engine::GameObject> target;  // the jumper followed; set by the jumpers at each jump
   float followingYOffset = 2.0f;              // added to the target's height

@@ -1,14 +1,27 @@
 // Putting the acrobat together.
 #include "scene/acrobat_character.h"
 
+#include "boosters/scene_names.h"
 #include "engine/animation/animator.h"
 #include "engine/files.h"
 #include "engine/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/world.h"
 #include "scene/acrobat_rig.h"
 
 namespace scene {
+namespace {
+
+engine::GameObject* findBone(engine::Transform& under, std::string_view name) {
+  for (engine::Transform* child : under.children()) {
+    if (child->gameObject().name == name) return &child->gameObject();
+    if (engine::GameObject* found = findBone(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 engine::Loaded<engine::AnimatorController> loadCharacterController(const std::string& assetsFolder) {
   return engine::loadAnimatorController(
@@ -34,6 +47,15 @@ engine::GameObject& buildAcrobat(engine::World& world, const std::string& name, 
   auto& head = acrobat.addComponent<engine::SphereCollider>();
   head.radius = AcrobatBody::kHeadRadius;
   head.center = {0.0f, AcrobatBody::kHeadHeight, 0.0f};
+
+  if (engine::GameObject* forearm = findBone(acrobat.transform(), "Lower Arm R")) {
+    engine::GameObject& sensor = world.createObject(std::string(boosters::names::kBaseHumanRForearm), forearm);
+    sensor.transform().localPosition = {0.0f, -AcrobatBody::kWristBelowElbow, 0.0f};
+    auto& ball = sensor.addComponent<engine::SphereCollider>();
+    ball.radius = AcrobatBody::kForearmSensorRadius;
+    ball.isTrigger = true;
+    ball.sensesOnlyTriggers = true;
+  }
 
   acrobat.addComponent<engine::Animator>(std::move(controller));
   return acrobat;

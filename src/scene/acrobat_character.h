@@ -25,6 +25,11 @@ struct AcrobatBody {
   static constexpr float kCapsuleHeight = 1.5f;
   static constexpr float kHeadRadius = 0.16f;
   static constexpr float kHeadHeight = 1.64f;  // the head sphere's centre above the feet
+  // The right forearm's sensor, a trigger ball at the wrist: it goes where the clips swing the arm, so a
+  // move's spread arm can touch a ring's rim or reach a funny object while the body's colliders stay
+  // upright. Named as the boosters know it.
+  static constexpr float kForearmSensorRadius = 0.09f;
+  static constexpr float kWristBelowElbow = 0.26f;
   // kg: a jumper's weight only matters against the see-saw's pushes and the carrier body.
   static constexpr float kMass = 1.0f;
 };

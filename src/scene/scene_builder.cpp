@@ -1,9 +1,10 @@
-// Builds the scene: the scenery, the see-saw and its two jumpers, the panels and the match director, then
+// Builds the scene: the scenery, the see-saw and its two jumpers with their boosters, the panels and the match director, then
 // the level configuration that holds the match back until the level file has named an opponent.
 #include "scene/scene_builder.h"
 
 #include "engine/world.h"
 #include "game_flow/game_config.h"
+#include "scene/boosters_scene.h"
 #include "scene/environment_scene.h"
 #include "scene/jumpers_scene.h"
 #include "scene/match_scene.h"
@@ -13,6 +14,7 @@ namespace scene {
 void buildScene(engine::World& world, std::shared_ptr<const engine::AnimatorController> character) {
   const EnvironmentParts environment = buildEnvironment(world);
   const JumperParts jumpers = buildJumpers(world, environment, std::move(character));
+  buildBoosters(world, jumpers);
   const MatchParts match = buildMatch(world, environment, jumpers);
 
   // At load only the configuration runs: the match director's object is inactive and the loading panel up.

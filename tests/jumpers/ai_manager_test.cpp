@@ -6,7 +6,7 @@
 
 #include "engine/physics/collider.h"
 #include "fun/ai_behaviour_controller.h"
-#include "jumpers/jumper_fixture.h"
+#include "support/jumper_fixture.h"
 #include "jumpers/move_catalogue.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/mesh_shape.h"
 #include "engine/physics/collider.h"
 #include "game_flow/settings_keys.h"
-#include "jumpers/jumper_fixture.h"
+#include "support/jumper_fixture.h"
 #include "jumpers/move_catalogue.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/random.h"
 #include "game_flow/settings_keys.h"
-#include "jumpers/jumper_fixture.h"
+#include "support/jumper_fixture.h"
 #include "jumpers/move_catalogue.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "game_flow/settings_keys.h"
 #include "jumpers/autoplayer.h"
-#include "jumpers/jumper_fixture.h"
+#include "support/jumper_fixture.h"
 
 namespace {
 

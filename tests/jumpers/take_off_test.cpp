@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/physics/physics.h"
-#include "jumpers/jumper_fixture.h"
+#include "support/jumper_fixture.h"
 
 namespace {
 

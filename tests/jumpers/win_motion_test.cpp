@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/animation/parabola_controller.h"
-#include "jumpers/jumper_fixture.h"
+#include "support/jumper_fixture.h"
 #include "jumpers/move_catalogue.h"
 
 namespace {

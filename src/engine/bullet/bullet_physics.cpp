@@ -205,18 +205,20 @@ bool BulletPhysics::PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy
   struct Side {
     const BodyRecord* body;
     bool trigger;
+    bool onlyTriggers;
   };
   const auto sideOf = [](const btBroadphaseProxy* proxy) {
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (object->getUserIndex() == kBodyObject)
-      return Side{static_cast<const BodyRecord*>(object->getUserPointer()), false};
+      return Side{static_cast<const BodyRecord*>(object->getUserPointer()), false, false};
     const auto* record = static_cast<const ColliderRecord*>(object->getUserPointer());
-    return Side{record->body, record->trigger};
+    return Side{record->body, record->trigger, record->trigger && record->component->sensesOnlyTriggers};
   };
   const Side a = sideOf(proxy0);
   const Side b = sideOf(proxy1);
   if (!a.body && !b.body) return false;  // two static colliders
   if (a.body == b.body) return false;    // parts of one body
+  if ((a.onlyTriggers && !b.trigger) || (b.onlyTriggers && !a.trigger)) return false;
   if (a.trigger || b.trigger) return true;
   const bool aDynamic = a.body && !a.body->kinematic;
   const bool bDynamic = b.body && !b.body->kinematic;

@@ -12,6 +12,7 @@
 //   the rocking see-saw stays one contact. Two static colliders never report, nor two solids of which
 //   neither belongs to a dynamic body. Each notification reaches the behaviours of the collider's object
 //   and of its body's object, on both sides.
+// - A trigger with sensesOnlyTriggers meets other triggers only.
 // - A collider takes part only while it is enabled and its object is active in the hierarchy; switching
 //   takes effect on the next step (or ray test). Leaving the simulation, by switching off, deactivation
 //   or destruction, ends its contacts without OnCollisionExit or OnTriggerExit.
@@ -36,6 +37,9 @@ class Collider : public Component {
   Rigidbody* attachedRigidbody() const;
 
   bool isTrigger = false;
+  // A trigger volume that notices other trigger volumes only, never solid colliders: a limb's sensor that
+  // must feel a ring's rim but not the see-saw it stands on. Set before the collider first takes part.
+  bool sensesOnlyTriggers = false;
   Vector3 center{0.0f};
 
  protected:

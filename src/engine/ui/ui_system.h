@@ -38,6 +38,8 @@ class UiSystem : public FrameSystem {
   static UiSystem* of(const World& world);
 
   Vector2 windowSize() const { return windowSize_; }
+  // Turns text into pictures; nullptr in a headless world, which draws no text.
+  TextRasterizer* rasterizer() const { return textures_.rasterizer(); }
   // The window backend calls this when the window changes size (pixels).
   void setWindowSize(Vector2 windowSize) { windowSize_ = windowSize; }
 

@@ -22,6 +22,7 @@ class UiTextures {
  public:
   // Either may be nullptr: then no texture is made.
   UiTextures(UiPainter* painter, TextRasterizer* rasterizer) : painter_(painter), rasterizer_(rasterizer) {}
+  TextRasterizer* rasterizer() const { return rasterizer_; }
   ~UiTextures();
   UiTextures(const UiTextures&) = delete;
   UiTextures& operator=(const UiTextures&) = delete;

@@ -1,5 +1,5 @@
 // The jumpers' fixture scene.
-#include "jumpers/jumper_fixture.h"
+#include "support/jumper_fixture.h"
 
 #include "engine/animation/animation_system.h"
 #include "engine/physics/collider.h"

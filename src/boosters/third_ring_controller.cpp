@@ -1,0 +1,32 @@
+// The shown score of a ring pass.
+#include "boosters/third_ring_controller.h"
+
+#include "boosters/booster_links.h"
+#include "boosters/scene_names.h"
+#include "engine/physics/collider.h"
+
+namespace boosters {
+
+void ThirdRingController::Awake() {
+  playerManager = lookUpPlayer().playerManager;
+  aiManager = lookUpAI();
+}
+
+void ThirdRingController::OnTriggerEnter(const engine::Collider& other) {
+  // A jumper's body, head and forearm each enter the opening: the pass shows once.
+  if (isCounted) return;
+  isCounted = true;
+  if (other.transform().root()->gameObject().tag == names::kAITag) {
+    if (auto* ai = aiManager.get()) {
+      ai->aiScore += kShownBonus;
+      showAIScore(ai->aiScore);
+    }
+    return;
+  }
+  if (auto* player = playerManager.get()) {
+    player->playerScore += kShownBonus;
+    showPlayerScore(player->playerScore);
+  }
+}
+
+}  // namespace boosters
