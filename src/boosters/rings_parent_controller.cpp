@@ -46,12 +46,15 @@ void RingsParentController::StopSlowMotion() {
 
 void RingsParentController::OnTriggerEnter(const engine::Collider& other) {
   if (other.gameObject().name == names::kBaseHumanRForearm) return;
+  // Body and head both pass: once the group has ended, its last second changes nothing more.
+  if (isEnded) return;
   impactCounter += 1;
 
   for (const engine::Transform* child : transform().children()) {
     if (child->gameObject().name.find(names::kBroken) == std::string::npos) continue;
     undoSlowMotion(player());
     if (auto* camera = playerCamera(playerManager)) camera->SwitchToNormal();
+    isEnded = true;
     gameObject().world().destroy(gameObject(), kEndDelay);
     return;
   }
@@ -84,6 +87,7 @@ void RingsParentController::OnTriggerEnter(const engine::Collider& other) {
     keys::write(keys::TUTORIAL_4, 1);
     hideHint(kPassHint);
   }
+  isEnded = true;
   gameObject().world().destroy(gameObject(), kEndDelay);
 }
 

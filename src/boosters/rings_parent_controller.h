@@ -33,6 +33,7 @@ class RingsParentController : public engine::Behaviour {
   std::optional<engine::RaycastHit> objectHit;
   bool isSlowDown = false;
   int impactCounter = 0;
+  bool isEnded = false;  // the bonus was given or a broken ring ended the group
 
   void Awake() override;
   void Update() override;
