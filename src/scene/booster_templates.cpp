@@ -46,6 +46,7 @@ constexpr const char* kBoard = "Fly Saw Board";
 constexpr const char* kTrim = "Fly Saw Trim";
 constexpr const char* kBlade = "Fly Saw Blade";
 constexpr const char* kJet = "Fly Saw Jet";
+constexpr const char* kHub = "Fly Saw Hub";
 constexpr const char* kBubble = "Funny Bubble";
 constexpr const char* kBand = "Funny Band";
 constexpr float kPi = 3.14159265f;
@@ -56,8 +57,9 @@ constexpr float kBrokenSawLifetime = 2.0f;
 void defineMaterials(engine::World& world) {
   engine::Materials& materials = engine::Materials::of(world);
   const std::pair<const char*, engine::Color> colours[] = {
-      {kGold, bv::kRingGold}, {kGlow, bv::kRingGlow},   {kBoard, bv::kBoardColor}, {kTrim, bv::kBoardTrim},
-      {kBlade, bv::kBladeColor}, {kJet, bv::kJetColor}, {kBubble, bv::kBubbleColor}, {kBand, bv::kBubbleBand},
+      {kGold, bv::kRingGold},  {kGlow, bv::kRingGlow},      {kBoard, bv::kBoardColor},
+      {kTrim, bv::kBoardTrim}, {kBlade, bv::kBladeColor},   {kJet, bv::kJetColor},
+      {kHub, bv::kBladeHub},   {kBubble, bv::kBubbleColor}, {kBand, bv::kBubbleBand},
   };
   for (const auto& [name, colour] : colours) {
     if (!materials.has(name)) materials.define(name, {colour, nullptr, {1.0f, 1.0f}});
@@ -110,8 +112,7 @@ GameObject& brokenRing(engine::World& world) {
     GameObject& shard = part(world, "Shard " + std::to_string(i + 1), root, onTippedCircle(angle, bv::kRingRadius));
     // Each arc lies along the circle: a capsule along local y, turned to the tangent.
     shard.transform().setLocalEulerAngles({bv::kRingTilt, -angle * 180.0f / kPi, 90.0f});
-    shard.addComponent<engine::MeshShape>(Primitive::Capsule, Vector3(bv::kRingTube, arc * 0.9f, bv::kRingTube),
-                                          kGold);
+    shard.addComponent<engine::MeshShape>(Primitive::Capsule, Vector3(bv::kRingTube, arc * 0.9f, bv::kRingTube), kGold);
   }
   auto& scatter = root.addComponent<ShardScatter>();
   scatter.speed = bv::kShardSpeed;
@@ -130,8 +131,8 @@ GameObject& ring(engine::World& world, GameObject& group, int number) {
     auto& ball = ringObject.addComponent<engine::SphereCollider>();
     ball.isTrigger = true;
     ball.radius = bv::kRimSensorRadius;
-    ball.center = onTippedCircle(2.0f * kPi * static_cast<float>(i) / static_cast<float>(bv::kRimSensors),
-                                 bv::kRingRadius);
+    ball.center =
+        onTippedCircle(2.0f * kPi * static_cast<float>(i) / static_cast<float>(bv::kRimSensors), bv::kRingRadius);
   }
   // The broken twin stays in the group, so the group's next counted pass ends it.
   ringObject.addComponent<boosters::RingControllerV2>().brokenRingPrefab = brokenRing;
@@ -189,26 +190,34 @@ std::shared_ptr<const engine::ClipLibrary> boardBounce() {
   return clips;
 }
 
-// The board with its trim stripe.
+// The board with a trim stripe along each long face, so the AI's board, turned half a turn, looks the same.
 GameObject& sawBoard(engine::World& world, GameObject& parent, const std::string& name, Vector3 size) {
   GameObject& board = part(world, name, parent, Vector3(0.0f));
   board.addComponent<engine::MeshShape>(Primitive::Box, size, kBoard);
-  GameObject& trim = part(world, "Trim", board, {0.0f, size.y * 0.5f, 0.0f});
-  trim.addComponent<engine::MeshShape>(Primitive::Box, Vector3(size.x * 0.96f, 0.03f, size.z * 0.35f), kTrim);
+  for (const float face : {-1.0f, 1.0f}) {
+    GameObject& trim = part(world, "Trim", board, {0.0f, 0.0f, face * size.z * 0.5f});
+    trim.addComponent<engine::MeshShape>(Primitive::Box, Vector3(size.x * 1.01f, bv::kTrimHeight, 0.04f), kTrim);
+  }
   return board;
 }
 
-// The blade under the board with its teeth; `spinning` gives it its spinner (the broken twin's is still).
+// The upright blade under the board with its teeth and hub; `spinning` gives it its spinner (the broken
+// twin's is still). The blade's own axis is turned to face the camera, so it spins in the picture's plane.
 GameObject& sawBlade(engine::World& world, GameObject& parent, bool spinning) {
   GameObject& blade = part(world, "Blade", parent, {0.0f, -bv::kBladeDrop, 0.0f});
+  blade.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
   blade.addComponent<engine::MeshShape>(Primitive::Cylinder,
                                         Vector3(bv::kBladeDiameter, bv::kBladeThickness, bv::kBladeDiameter), kBlade);
+  GameObject& hub = part(world, "Hub", blade, Vector3(0.0f));
+  const float hubSize = bv::kBladeDiameter * 0.25f;
+  hub.addComponent<engine::MeshShape>(Primitive::Cylinder, Vector3(hubSize, bv::kBladeThickness * 2.0f, hubSize), kHub);
   for (int i = 0; i < bv::kBladeTeeth; ++i) {
     const float angle = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(bv::kBladeTeeth);
     const float r = bv::kBladeDiameter * 0.5f;
     GameObject& tooth = part(world, "Tooth", blade, {r * std::cos(angle), 0.0f, r * std::sin(angle)});
     tooth.transform().setLocalEulerAngles({0.0f, -angle * 180.0f / kPi + 45.0f, 0.0f});
-    tooth.addComponent<engine::MeshShape>(Primitive::Box, Vector3(0.14f, bv::kBladeThickness, 0.14f), kBlade);
+    tooth.addComponent<engine::MeshShape>(Primitive::Box, Vector3(bv::kToothSize, bv::kBladeThickness, bv::kToothSize),
+                                          kBlade);
   }
   if (spinning) blade.addComponent<BladeSpinner>().degreesPerSecond = bv::kBladeSpin;
   return blade;
@@ -291,8 +300,8 @@ std::string funIcon(engine::World& world, const fun::FunType& type) {
   const auto* ui = engine::UiSystem::of(world);
   engine::TextRasterizer* text = ui != nullptr ? ui->rasterizer() : nullptr;
   if (text == nullptr) return name;
-  engine::Picture picture = text->render(std::string(unlockEmoji(type.unlockItem)), static_cast<int>(bv::kIconSize),
-                                         engine::FontFace::Emoji);
+  engine::Picture picture =
+      text->render(std::string(unlockEmoji(type.unlockItem)), static_cast<int>(bv::kIconSize), engine::FontFace::Emoji);
   if (picture.width > 0 && picture.height > 0) engine::Pictures::define(name, std::move(picture));
   return name;
 }

@@ -48,22 +48,27 @@ inline constexpr float kShardGravity = 9.81f;
 
 // --- the fly saw ---
 
-// A board as long as a jumper is tall, so a landing on it reads at a glance, with a saw blade beneath
-// whose teeth show past its ends. Solid, so the jumper lands on it (and bounces or breaks it).
-inline constexpr engine::Vector3 kBoardSize{2.0f, 0.18f, 1.1f};
-inline constexpr float kBladeDiameter = 1.5f;
-inline constexpr float kBladeThickness = 0.06f;
-inline constexpr float kBladeDrop = 0.22f;  // the blade's middle below the board's
-inline constexpr int kBladeTeeth = 12;
-inline constexpr float kBladeSpin = 720.0f;  // degrees per second of scaled time: a blur in normal time
+// A board longer than a jumper is tall and thick enough to read edge-on from the side camera, so a landing
+// on it reads at a glance, with a saw blade standing upright beneath it, facing the camera, its lower half
+// and teeth showing under the board. Solid, so the jumper lands on it (and bounces or breaks it).
+inline constexpr engine::Vector3 kBoardSize{2.6f, 0.34f, 1.2f};
+inline constexpr float kTrimHeight = 0.12f;  // the orange stripe along both long faces
+inline constexpr float kBladeDiameter = 1.7f;
+inline constexpr float kBladeThickness = 0.08f;
+inline constexpr float kBladeDrop = 0.7f;  // the blade's middle below the board's
+inline constexpr int kBladeTeeth = 14;
+inline constexpr float kToothSize = 0.2f;
+inline constexpr float kBladeSpin = 540.0f;  // degrees per second of scaled time: a blur in normal time
 // The board's bounce ("Take 001"): it gives under the feet, springs back past its rest and settles.
 inline constexpr float kBounceSeconds = 0.45f;
 inline constexpr float kBounceDip = 0.35f;
 inline constexpr float kBounceRebound = 0.12f;
 
-inline constexpr engine::Color kBoardColor{0.2f, 0.75f, 0.95f, 1.0f};
-inline constexpr engine::Color kBoardTrim{1.0f, 0.45f, 0.2f, 1.0f};
-inline constexpr engine::Color kBladeColor{0.82f, 0.85f, 0.9f, 1.0f};
+// Deep colours: the saw hangs low, where the valley's haze pales everything.
+inline constexpr engine::Color kBoardColor{0.1f, 0.4f, 0.95f, 1.0f};
+inline constexpr engine::Color kBoardTrim{1.0f, 0.45f, 0.1f, 1.0f};
+inline constexpr engine::Color kBladeColor{0.55f, 0.6f, 0.68f, 1.0f};
+inline constexpr engine::Color kBladeHub{0.95f, 0.2f, 0.15f, 1.0f};
 inline constexpr engine::Color kJetColor{1.0f, 0.65f, 0.2f, 1.0f};
 
 // --- the funny objects ---
@@ -92,6 +97,7 @@ inline constexpr float kIconSize = 120.0f;
 inline constexpr float kPopupHeight = 2.3f;  // units above the jumper's feet
 inline constexpr float kPopupText = 70.0f;
 inline constexpr float kNoScoreSeconds = 0.6f;
+inline constexpr float kNoScoreAcross = -150.0f;
 inline constexpr float kBonusSeconds = 1.2f;
 inline constexpr float kPopupRise = 120.0f;  // reference pixels over the popup's life
 inline constexpr int kPopupSparks = 8;       // glints around the bonus

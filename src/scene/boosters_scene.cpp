@@ -53,9 +53,9 @@ std::shared_ptr<const engine::AnimatorController> popupController() {
 }
 
 GameObject& popupLabel(GameObject& canvas, const std::string& name, const std::string& words, float size,
-                       engine::Color color, GameObject& head) {
+                       engine::Color color, GameObject& head, engine::FontFace face = engine::FontFace::Text) {
   engine::Text& text = ui::label(canvas, name, words, ui::centred({0.0f, 0.0f}, {size * 4.0f, size * 1.5f}),
-                                 {size, color, engine::TextAlignment::Center, engine::FontFace::Text});
+                                 {size, color, engine::TextAlignment::Center, face});
   text.gameObject().addComponent<ScreenPin>().target = head;
   return text.gameObject();
 }
@@ -71,23 +71,26 @@ void scorePopups(engine::World& world, GameObject& jumper, const std::string& si
 
   std::vector<engine::Handle<GameObject>> sparks;
   for (int i = 0; i < bv::kPopupSparks; ++i) {
-    GameObject& spark = popupLabel(canvasObject, "Spark " + std::to_string(i + 1), "✦", bv::kPopupText * 0.6f,
-                                   bv::kBonusColor, head);
+    GameObject& spark = popupLabel(canvasObject, "Spark " + std::to_string(i + 1), "✨", bv::kPopupText * 0.6f,
+                                   bv::kBonusColor, head, engine::FontFace::Emoji);
     const float angle = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(bv::kPopupSparks);
     spark.getComponent<ScreenPin>()->lift = {bv::kSparkCircle * std::cos(angle),
                                              bv::kPopupRise * 0.5f + bv::kSparkCircle * 0.6f * std::sin(angle)};
     spark.setActive(false);
     sparks.emplace_back(spark);
   }
-  const std::pair<const char*, const char*> popups[] = {{kNoScoreState, "✓"}, {kBonusState, "+100"}};
+  const std::pair<const char*, const char*> popups[] = {{kNoScoreState, "✅"}, {kBonusState, "+100"}};
   for (const auto& [state, words] : popups) {
     const bool bonus = std::string(state) == kBonusState;
     GameObject& popup = popupLabel(canvasObject, state, words, bonus ? bv::kPopupText * 1.4f : bv::kPopupText,
-                                   bonus ? bv::kBonusColor : bv::kNoScoreColor, head);
+                                   bonus ? bv::kBonusColor : bv::kNoScoreColor, head,
+                                   bonus ? engine::FontFace::Text : engine::FontFace::Emoji);
     popup.addComponent<engine::Animator>(popupController());
     auto& behaviour = popup.addComponent<ScorePopup>();
     behaviour.state = state;
     behaviour.rise = bv::kPopupRise;
+    // A tick rises beside the head, so the bonus that follows it through the last slab is never covered.
+    if (!bonus) behaviour.across = bv::kNoScoreAcross;
     if (bonus) behaviour.companions = sparks;
   }
 }

@@ -32,7 +32,7 @@ void ScorePopup::LateUpdate() {
                                   : 1.0f + (kOvershoot - 1.0f) * std::max(0.0f, 1.0f - (life - kGrow) / kGrow);
   transform().localScale = {size, size, 1.0f};
   words->color.a = life > 1.0f - kFade ? (1.0f - life) / kFade : 1.0f;
-  if (auto* pin = gameObject().getComponent<ScreenPin>()) pin->lift = {0.0f, rise * life};
+  if (auto* pin = gameObject().getComponent<ScreenPin>()) pin->lift = {across, rise * life};
 }
 
 }  // namespace scene

@@ -17,8 +17,9 @@ class ScorePopup : public engine::Behaviour {
  public:
   using Behaviour::Behaviour;
 
-  std::string state;  // the animator state during which the popup shows
+  std::string state;    // the animator state during which the popup shows
   float rise = 120.0f;  // reference pixels over its life
+  float across = 0.0f;  // reference pixels beside the head where the popup rises
   std::vector<engine::Handle<engine::GameObject>> companions;
 
   void LateUpdate() override;
