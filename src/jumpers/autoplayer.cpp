@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "boosters/scene_names.h"
 #include "engine/animation/animator.h"
 #include "engine/game_object.h"
 #include "engine/physics/physics.h"
@@ -30,6 +32,16 @@ constexpr float kStartLatency = 2.0f / 60.0f;
 constexpr float kLeastDaring = 0.75f;
 // Random mode: mean seconds between the finger's changes.
 constexpr double kRandomMeanSeconds = 0.4;
+// A booster counts as in the player's lane within this many units across.
+constexpr float kLaneReach = 1.5f;
+// Careful crosses rings out of any move: its feet this far above the top ring when a move must be over (a
+// jumper stands 2.1 tall and a tipped ring's rim reaches 0.34 above its middle), and no new move until its
+// feet are this far below the group's lowest ring, past the counted passes.
+constexpr float kRingClearance = 2.6f;
+constexpr float kRingsDepth = 4.5f;
+// Careful lands on the saw's board out of any move: the board's top is this far above its middle.
+constexpr float kBoardTop = 0.2f;
+constexpr float kBoardDepth = 0.5f;
 
 // A move clip's phases as the clips set them, in seconds of clip time.
 struct MoveTiming {
@@ -65,6 +77,35 @@ PlayerManager* livePlayer() {
   if (world == nullptr) return nullptr;
   engine::GameObject* object = world->findByName("Player");
   return object != nullptr ? object->getComponent<PlayerManager>() : nullptr;
+}
+
+// The stretch of the fall that a booster in the player's lane asks careful to cross out of any move: a move
+// must be over by the time the feet are at `top`, and none starts again before they are below `bottom`.
+struct BoosterZone {
+  float top = 0.0f;
+  float bottom = 0.0f;
+};
+
+std::optional<BoosterZone> boosterInLane(const engine::World& world, const PlayerManager& player) {
+  namespace names = boosters::names;
+  const float x = player.transform().position().x;
+  const auto inLane = [x](const engine::GameObject* booster) {
+    return booster != nullptr && std::abs(booster->transform().position().x - x) < kLaneReach;
+  };
+  const engine::GameObject* rings = world.findByName(names::kRings);
+  if (inLane(rings)) {
+    float highest = rings->transform().position().y;
+    for (const engine::Transform* child : rings->transform().children()) {
+      if (child->gameObject().name.starts_with(names::kRingPrefix)) highest = std::max(highest, child->position().y);
+    }
+    return BoosterZone{highest + kRingClearance, rings->transform().position().y - kRingsDepth};
+  }
+  const engine::GameObject* saw = world.findByName(names::kFlySaw);
+  if (inLane(saw)) {
+    const float board = saw->transform().position().y;
+    return BoosterZone{board + kBoardTop, board - kBoardDepth};
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -143,10 +184,19 @@ bool Autoplayer::wantsToHold() {
     daring_ = daring(random_);
   }
 
-  // Seconds until the feet are back at the take-off height, from the flight as it is now.
+  // Careful meets a booster below it as it meets the ground: its moves over before the feet reach it.
+  float landAt = groundHeight_;
+  if (mode_ == Mode::Careful) {
+    if (const auto zone = boosterInLane(player->gameObject().world(), *player)) {
+      if (y <= zone->top && y >= zone->bottom) return false;
+      if (y > zone->top) landAt = zone->top;
+    }
+  }
+
+  // Seconds until the feet are back at the landing height, from the flight as it is now.
   const float g = -engine::Physics::gravity().y;
   const float vy = player->rb->velocity().y;
-  const float drop = y - groundHeight_;
+  const float drop = y - landAt;
   if (g <= 0.0f) return false;
   const float toLand =
       drop <= 0.0f && vy <= 0.0f ? 0.0f : (vy + std::sqrt(std::max(0.0f, vy * vy + 2.0f * g * drop))) / g;

@@ -1,8 +1,10 @@
 // The autoplayer: a finger for headless runs and tests. It reads the match each frame (the player's
 // flight, its move and the clips' timings) and presses and lifts the screen as a player would, through the
 // same input as a real finger; on the menus it taps the buttons that lead into a match.
-//   careful  holds to finish moves and lets go so it never lands in the body of a move;
-//   greedy   chains moves as long as it dares and sometimes lands in one;
+//   careful  holds to finish moves and lets go so it never lands in the body of a move; it falls through
+//            rings and lands on the fly saw out of any move;
+//   greedy   chains moves as long as it dares and sometimes lands in one; it heeds no booster, so it
+//            sometimes breaks a ring or the saw;
 //   random   presses and lifts at random, for soak tests.
 #pragma once
 
