@@ -267,7 +267,9 @@ void funnyObject(engine::World& world, GameObject& group, Vector3 at) {
   volume.isTrigger = true;
   volume.radius = bv::kFunnyObjectRadius;
 
+  // The spawner finds the icon as child 1 of child 0, so the holder goes first.
   GameObject& holder = part(world, "Icon Holder", object, Vector3(0.0f));
+  holder.transform().setSiblingIndex(0);
   holder.addComponent<engine::Canvas>();
   GameObject& back = ui::piece(holder, "Icon Back", ui::centred({0.0f, 0.0f}, {bv::kIconSize, bv::kIconSize}));
   auto& disc = back.addComponent<engine::Image>();
