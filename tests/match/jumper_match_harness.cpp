@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/booster_watch.h"
 #include "app/game_systems.h"
 #include "engine/files.h"
 #include "engine/log.h"
@@ -47,8 +48,10 @@ JumperMatchResult playJumperMatch(int level, const std::string& mode, std::uint3
     world.setSceneBuilder([](engine::World& w) { scene::buildScene(w, controller.value); });
     world.loadScene();
     int lastAIJump = 0;
+    app::BoosterWatch boosters;
     while (outcomeLine.empty() && world.time.time < maxSeconds) {
       world.runFrame(1.0f / 60.0f);
+      boosters.observe(world);
       if (auto* director = game_flow::GameManager::instance.get()) {
         if (auto* ai = director->aiManager.get()) {
           if (!ai->isFailed) lastAIJump = ai->pointIndex + 1;
@@ -58,6 +61,7 @@ JumperMatchResult playJumperMatch(int level, const std::string& mode, std::uint3
     // One more frame lets the result panels come up.
     world.runFrame(1.0f / 60.0f);
     result.seconds = world.time.time;
+    result.boosters = boosters.describe();
     if (auto* director = game_flow::GameManager::instance.get()) {
       const auto* player = director->playerManager.get();
       const auto* ai = director->aiManager.get();
@@ -71,6 +75,7 @@ JumperMatchResult playJumperMatch(int level, const std::string& mode, std::uint3
         result.aiJumps = ai->pointIndex;
         result.aiFailed = ai->isFailed;
         if (ai->isFailed) result.aiCrashJump = lastAIJump;
+        if (const auto* dice = ai->aIBehaviourController.get()) result.aiBoosterFail = dice->isBoosterFail;
       }
       result.failPanelShown = director->failMenuPanel && director->failMenuPanel->activeInHierarchy();
       result.winPanelShown = director->winMenuPanel && director->winMenuPanel->activeInHierarchy();

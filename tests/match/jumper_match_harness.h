@@ -20,7 +20,9 @@ struct JumperMatchResult {
   int aiCrashJump = 0;  // the AI's jump (1-based) that ended in its failed landing; 0 when none
   bool failPanelShown = false;
   bool winPanelShown = false;
-  double seconds = 0.0;  // game time from the start of the scene to the result
+  double seconds = 0.0;        // game time from the start of the scene to the result
+  std::string boosters;        // what became of the boosters, as the headless summary line tells it
+  bool aiBoosterFail = false;  // the AI's dice for its booster: spoil it (true) or pass it
 };
 
 // Plays one match at `level` with the autoplayer `mode` and `seed`, reading level files from `assets`

@@ -1,0 +1,66 @@
+// Boosters in whole matches through the game's own scene: careful play falls through its rings and lands on
+// its fly saw, and the AI spoils or passes its own booster exactly as its dice said.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/null/memory_settings_store.h"
+#include "engine/settings_store.h"
+#include "match/jumper_match_harness.h"
+
+namespace {
+
+// Level 5 gives the player rings and the AI the fly saw; level 9 the other way round.
+constexpr int kPlayerRingLevel = 5;
+constexpr int kPlayerSawLevel = 9;
+
+match_testing::JumperMatchResult play(int level, std::uint32_t seed) {
+  engine::installSettings(std::make_unique<engine::MemorySettingsStore>());
+  return match_testing::playJumperMatch(level, "careful", seed, SEESAW_SOURCE_ASSETS);
+}
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+struct BoosterLevel {
+  int level;
+  const char* playerPasses;  // what careful play makes of the player's booster
+  const char* aiPasses;      // the AI's booster when its dice say pass, and when they say spoil
+  const char* aiSpoils;
+};
+
+class BoosterOutcomeTest : public testing::TestWithParam<BoosterLevel> {};
+
+TEST_P(BoosterOutcomeTest, CarefulPassesItsBoosterAndTheAIDoesWhatItsDiceSay) {
+  const BoosterLevel c = GetParam();
+  int aiReached = 0;
+  int aiSpoiled = 0;
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    const auto result = play(c.level, seed);
+    ASSERT_NE(result.outcome, "") << "seed " << seed << " never ended";
+    // A match that the AI's planned crash ends early may end before the fifth jump brings the boosters.
+    if (!result.aiFailed) {
+      EXPECT_TRUE(contains(result.boosters, c.playerPasses)) << "seed " << seed << ": " << result.boosters;
+    }
+    if (contains(result.boosters, "not reached")) {
+      EXPECT_TRUE(result.aiFailed || result.playerFailed) << "seed " << seed << ": " << result.boosters;
+      continue;
+    }
+    ++aiReached;
+    if (result.aiBoosterFail) ++aiSpoiled;
+    EXPECT_TRUE(contains(result.boosters, result.aiBoosterFail ? c.aiSpoils : c.aiPasses))
+        << "seed " << seed << (result.aiBoosterFail ? " (dice: spoil)" : " (dice: pass)") << ": " << result.boosters;
+  }
+  // The AI's planned crash (about one match in three at these levels) ends some matches before its fifth jump.
+  EXPECT_GE(aiReached, 8) << "many matches last long enough for the boosters";
+  EXPECT_GT(aiSpoiled, 0) << "the dice spoil some boosters at this level";
+  EXPECT_LT(aiSpoiled, aiReached) << "and pass others";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, BoosterOutcomeTest,
+    testing::Values(BoosterLevel{kPlayerRingLevel, "player rings passed", "AI fly saw landed", "AI fly saw broken"},
+                    BoosterLevel{kPlayerSawLevel, "player fly saw landed", "AI rings passed", "AI rings broken"}),
+    [](const testing::TestParamInfo<BoosterLevel>& info) { return "Level" + std::to_string(info.param.level); });
+
+}  // namespace
