@@ -1,5 +1,6 @@
 // What the simulation costs per physics step: two acrobats on a plank among ten trigger volumes, one
-// physics step and one animation advance at a time, as a frame of the match does them.
+// physics step and one animation advance at a time, as a frame of the match does them; then the same with
+// a booster in the falling acrobat's lane (the ring group's rim sensors and slabs, or the fly saw).
 #include <benchmark/benchmark.h>
 
 #include "engine/animation/animation_system.h"
@@ -9,8 +10,12 @@
 #include "engine/physics/physics.h"
 #include "engine/world.h"
 #include "scene/acrobat_character.h"
+#include "scene/booster_templates.h"
 
 namespace {
+
+// The booster that the benchmark's argument asks for: none, the ring group, the fly saw.
+enum Booster : int { kNone = 0, kRings = 1, kFlySaw = 2 };
 
 void OnePhysicsStepAndOneAnimationAdvance(benchmark::State& state) {
   engine::installSettings(std::make_unique<engine::MemorySettingsStore>());
@@ -25,8 +30,8 @@ void OnePhysicsStepAndOneAnimationAdvance(benchmark::State& state) {
   engine::GameObject& plank = world.createObject("swing");
   plank.addComponent<engine::BoxCollider>().size = {8.0f, 0.2f, 1.0f};
   for (int i = 0; i < 2; ++i) {
-    engine::GameObject& acrobat =
-        scene::buildAcrobat(world, i == 0 ? "Player" : "Player (1)", i == 0 ? "Player" : "AI", "Costume", controller.value);
+    engine::GameObject& acrobat = scene::buildAcrobat(world, i == 0 ? "Player" : "Player (1)", i == 0 ? "Player" : "AI",
+                                                      "Costume", controller.value);
     acrobat.transform().localPosition = {i == 0 ? 3.5f : -3.5f, 0.2f + 4.0f * static_cast<float>(i), 0.0f};
     // Keep both busy: one idles on the plank, the other falls through a flip.
     if (i == 1) acrobat.getComponent<engine::Animator>()->SetTrigger("flip_right");
@@ -38,11 +43,24 @@ void OnePhysicsStepAndOneAnimationAdvance(benchmark::State& state) {
     trigger.radius = 1.0f;
     trigger.isTrigger = true;
   }
+  if (state.range(0) != kNone) {
+    const scene::BoosterTemplates templates = scene::boosterTemplates(world);
+    // Under the falling acrobat, where it meets the booster within the first second.
+    world.instantiate(state.range(0) == kRings ? templates.rings : templates.flySaw, {-3.5f, 1.5f, 0.0f},
+                      engine::identityRotation());
+  }
   // A frame of exactly one step: 0.02 s of game time.
   world.runFrame(0.02f);
   for (auto _ : state) world.runFrame(0.02f);
 }
 
-BENCHMARK(OnePhysicsStepAndOneAnimationAdvance)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(OnePhysicsStepAndOneAnimationAdvance)
+    ->ArgName("booster")
+    ->Arg(kNone)
+    ->Arg(kRings)
+    ->Arg(kFlySaw)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
