@@ -217,6 +217,53 @@ TEST_F(PhysicsTest, AChildColliderEnteringATriggerIsNamedWithItsRootAndBody) {
                                                     "trigger exit Rings"}));
 }
 
+struct Sensing {
+  const char* name;
+  bool onlyTriggers;  // the moving trigger senses other triggers only
+  bool blockIsTrigger;
+  bool blockIsKinematic;  // the block belongs to a kinematic body rather than standing static
+  bool sensed;
+};
+
+class SensingTest : public PhysicsTest, public testing::WithParamInterface<Sensing> {};
+
+TEST_P(SensingTest, ATriggerThatSensesOnlyTriggersPassesSolidsUnnoticed) {
+  const Sensing& c = GetParam();
+  GameObject& block = object("Block", Vector3(0.0f));
+  box(block, Vector3(1.0f, 1.0f, 1.0f)).isTrigger = c.blockIsTrigger;
+  if (c.blockIsKinematic) block.addComponent<Rigidbody>().isKinematic = true;
+  auto& blockLog = block.addComponent<ContactLog>();
+
+  // A body whose solid ball flies well above the block, and a trigger sensor below it that sweeps through it.
+  GameObject& carrier = object("Carrier", Vector3(-3.0f, 3.0f, 0.0f));
+  carrier.addComponent<SphereCollider>().radius = 0.2f;
+  auto& body = carrier.addComponent<Rigidbody>();
+  body.useGravity = false;
+  GameObject& sensor = object("Sensor", Vector3(-3.0f, 0.0f, 0.0f), &carrier);
+  auto& ball = sensor.addComponent<SphereCollider>();
+  ball.radius = 0.2f;
+  ball.isTrigger = true;
+  ball.sensesOnlyTriggers = c.onlyTriggers;
+  auto& sensorLog = sensor.addComponent<ContactLog>();
+
+  body.setVelocity(Vector3(6.0f, 0.0f, 0.0f));
+  runSteps(60);
+  ASSERT_GT(sensor.transform().position().x, 3.0f) << "the sensor went right through";
+  using Events = std::vector<std::string>;
+  const Events heardBySensor = c.sensed ? Events{"trigger enter Block", "trigger exit Block"} : Events{};
+  const Events heardByBlock = c.sensed ? Events{"trigger enter Sensor", "trigger exit Sensor"} : Events{};
+  EXPECT_EQ(sensorLog.events, heardBySensor);
+  EXPECT_EQ(blockLog.events, heardByBlock);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, SensingTest,
+                         testing::Values(Sensing{"OnlyTriggersPastASolid", true, false, false, false},
+                                         Sensing{"OnlyTriggersPastAKinematicSolid", true, false, true, false},
+                                         Sensing{"OnlyTriggersThroughATrigger", true, true, false, true},
+                                         Sensing{"AnyColliderPastASolid", false, false, false, true},
+                                         Sensing{"AnyColliderThroughATrigger", false, true, false, true}),
+                         [](const testing::TestParamInfo<Sensing>& info) { return std::string(info.param.name); });
+
 // ---------------------------------------------------------------- forces and switches
 
 struct Push {
