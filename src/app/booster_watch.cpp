@@ -6,6 +6,8 @@
 #include "boosters/rings_parent_controller.h"
 #include "boosters/scene_names.h"
 #include "engine/world.h"
+#include "fun/ai_behaviour_controller.h"
+#include "fun/player_fun_controller.h"
 
 namespace app {
 namespace {
@@ -25,6 +27,9 @@ void BoosterWatch::observe(const engine::World& world) {
     if (spawner == nullptr) continue;
     side->mode = spawner->boosterMode;
     side->spawned = side->spawned || spawner->isSpawned;
+    const fun::FunPerformer* performer = jumper->getComponent<fun::PlayerFunController>();
+    if (performer == nullptr) performer = jumper->getComponent<fun::AIBehaviourController>();
+    if (performer != nullptr && side->act.empty()) side->act = performer->performedAct();
   }
 
   if (const engine::GameObject* rings = world.findByName(names::kRings)) {
@@ -56,8 +61,9 @@ std::string BoosterWatch::describe(const char* who, const Side& side) {
                         : side.broken ? "broken"
                         : side.passed ? (side.mode == boosters::kFlySawMode ? "landed" : "passed")
                                       : "missed";
-  // What a jumper does with funny objects is the fun acts' to tell; here only whether they appeared.
-  if (side.mode == boosters::kFunMode && side.spawned) outcome = "appeared";
+  if (side.mode == boosters::kFunMode && side.spawned) {
+    return std::string(who) + " " + kind + (side.act.empty() ? " missed" : " caught " + side.act);
+  }
   return std::string(who) + " " + kind + " " + outcome;
 }
 

@@ -1,6 +1,6 @@
 // BoosterWatch: what became of each side's booster in a headless match, for the match summary: which kind
-// the level gave, and whether it appeared and was passed (the ring bonus, a landing on the fly saw),
-// broken, or missed.
+// the level gave, and whether it appeared and was passed (the ring bonus, a landing on the fly saw, the
+// act a caught funny object gave), broken, or missed.
 #pragma once
 
 #include <string>
@@ -15,7 +15,7 @@ class BoosterWatch {
  public:
   // Looks at the scene once a frame, after the frame has run.
   void observe(const engine::World& world);
-  // "player rings passed, AI fly saw broken", or "no boosters".
+  // "player rings passed, AI funny objects caught Zombie", or "no boosters".
   std::string describe() const;
 
  private:
@@ -24,6 +24,7 @@ class BoosterWatch {
     bool spawned = false;
     bool passed = false;
     bool broken = false;
+    std::string act;  // the fun act performed, by its fun name
   };
   static std::string describe(const char* who, const Side& side);
 

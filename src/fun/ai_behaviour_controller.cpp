@@ -1,23 +1,28 @@
 // The AI's decisions: the dice of the match, the guard over each jump's landing, the booster guard and the
-// per-jump score cap.
+// per-jump score cap; and its catch and act.
 #include "fun/ai_behaviour_controller.h"
 
 #include <cmath>
 
 #include "boosters/scene_names.h"
+#include "engine/log.h"
+#include "engine/physics/collider.h"
 #include "engine/random.h"
 #include "engine/world.h"
 #include "game_flow/game_config.h"
 #include "game_flow/game_manager.h"
 #include "jumpers/ai_manager.h"
+#include "jumpers/body_renderer.h"
 #include "jumpers/move_catalogue.h"
+#include "presentation/camera_script.h"
 
 namespace fun {
 namespace {
 
+using boosters::names::kFlySaw;
+using boosters::names::kFunnyObject;
 using boosters::names::kFunnyObjects;
 using boosters::names::kRings;
-using boosters::names::kFlySaw;
 
 // The planned crash falls on one of these jumps (the upper bound excluded).
 constexpr int kFirstCrashJump = 3;
@@ -27,6 +32,13 @@ constexpr int kScoredJumps = 5;
 constexpr int kShares = 15;
 // The AI reaches for its funny object once the object is this little above it (units).
 constexpr float kCatchHeight = 6.0f;
+constexpr int kBonus = 100;
+// The AI faces the camera squarely while its act starts, and rests facing the player.
+constexpr float kActYaw = 90.0f;
+constexpr float kRestingYaw = -90.0f;
+// The second end call of a twice-played act asks for this state, spelled as the AI always has; no state
+// of the character has the name, so the act's own clip runs out into "Idle".
+constexpr const char* kSecondDoubleState = "idle";
 
 bool matchStarted() {
   const auto* director = game_flow::GameManager::instance.get();
@@ -37,12 +49,24 @@ bool matchStarted() {
 
 int AIBehaviourController::PickRandomFunnyObject() const { return engine::Random::range(0, 3); }
 
+const engine::CallTable& AIBehaviourController::calls() const {
+  static const auto table = engine::CallTable::of<AIBehaviourController>({
+      {"ProcesAfterFun", &AIBehaviourController::endStepCalled},
+      {"DisplayFartSmoke", &AIBehaviourController::DisplayFartSmoke},
+      {"PlayFartAnimationForTutorial", &AIBehaviourController::PlayFartAnimationForTutorial},
+  });
+  return table;
+}
+
+jumpers::BodyRenderer* AIBehaviourController::bodyRenderer() const { return aiRenderer.get(); }
+
+presentation::CameraScript* AIBehaviourController::camera() const {
+  const auto* ai = aiManager.get();
+  return ai != nullptr ? ai->cameraScript.get() : nullptr;
+}
+
 void AIBehaviourController::Start() {
   randomFunObject = PickRandomFunnyObject();
-  funnyMaterialsDictionary.clear();
-  for (size_t i = 0; i < funnyAnimationsNames.size() && i < funnyAnimationsMaterials.size(); ++i) {
-    funnyMaterialsDictionary[funnyAnimationsNames[i]] = funnyAnimationsMaterials[i];
-  }
 
   // Without a level configuration (a fixture scene) the AI never crashes and has no booster.
   const auto* config = game_flow::GameConfig::instance.get();
@@ -130,6 +154,64 @@ void AIBehaviourController::FailBooster() {
   if (transform().position().y - placed->transform().position().y < kBoosterFailHeight && Falling() && ai->aiTurn) {
     failedAcrobat = true;
     ai->StartFailAcrobat();
+  }
+}
+
+void AIBehaviourController::OnTriggerEnter(const engine::Collider& other) {
+  engine::GameObject& entered = other.gameObject();
+  if (entered.name == kFunnyObjects) {
+    gameObject().world().destroy(entered);
+    if (auto* view = camera()) {
+      view->isFollowing = true;
+      view->isZooming = false;
+      view->zoom = kFollowZoom;
+    }
+    UndoSlowMotion();
+    if (auto* animator = anim.get()) {
+      animator->Play(jumpers::states::kIdle);
+      animator->updateMode = engine::AnimatorUpdateMode::Normal;
+    }
+    if (auto* ai = aiManager.get()) ai->setEnabled(true);
+    return;
+  }
+  if (entered.name != kFunnyObject || !firstCatch()) return;
+  ProcessBeforeTurning();
+  if (!performTag(entered.tag)) {
+    // A funny object without a fun tag would leave the AI waiting for an end that never comes.
+    engine::Log::debug("A funny object tagged \"" + entered.tag + "\" has no fun act; the AI plays on");
+    ProcesAfterFun();
+  }
+}
+
+void AIBehaviourController::ProcessBeforeTurning() {
+  if (auto* ai = aiManager.get()) ai->aiHiddenScore += kBonus;
+  if (auto* shown = xPoint.get()) shown->setActive(true);
+  if (auto* body = rb.get()) body->isKinematic = false;
+  RotatePlayerToCamera(transform(), kActYaw);
+  engine::GameObject* group = booster.get();
+  booster = nullptr;
+  beginAct(group);
+}
+
+void AIBehaviourController::ProcesAfterFun(const std::string& _mode) {
+  if (replayForDouble(_mode)) return;
+  if (_mode == kDouble) {
+    if (auto* animator = anim.get()) animator->Play(kSecondDoubleState);
+  }
+  finish();
+}
+
+void AIBehaviourController::ProcesAfterFun() {
+  if (auto* animator = anim.get()) animator->Play(jumpers::states::kIdle);
+  finish();
+}
+
+void AIBehaviourController::finish() {
+  endAct(kRestingYaw);
+  if (auto* ai = aiManager.get()) {
+    ai->setEnabled(true);
+    ai->canAcrobat = true;
+    ai->StartNewAcrobat();
   }
 }
 

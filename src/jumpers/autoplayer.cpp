@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "boosters/booster_spawner.h"
 #include "boosters/scene_names.h"
 #include "engine/animation/animator.h"
 #include "engine/game_object.h"
@@ -12,6 +13,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/world.h"
+#include "fun/player_fun_controller.h"
 #include "jumpers/move_catalogue.h"
 #include "jumpers/player_manager.h"
 
@@ -108,6 +110,15 @@ std::optional<BoosterZone> boosterInLane(const engine::World& world, const Playe
   return std::nullopt;
 }
 
+// Whether the player's funny objects may still come in this flight: the level gives them, the jump is one
+// that can bring them, and neither a catch nor a miss has ended them yet.
+bool funnyObjectsAhead(const PlayerManager& player) {
+  const auto* spawner = player.gameObject().getComponent<boosters::BoosterSpawner>();
+  const auto* fun = player.gameObject().getComponent<fun::PlayerFunController>();
+  return spawner != nullptr && fun != nullptr && spawner->boosterMode == boosters::kFunMode && fun->enabled() &&
+         fun->performedAct().empty() && player.pointIndex > boosters::BoosterSpawner::kLandingsBefore;
+}
+
 }  // namespace
 
 Autoplayer::Autoplayer(Mode mode, std::uint32_t seed) : mode_(mode), random_(seed) {}
@@ -166,7 +177,11 @@ bool Autoplayer::tapMenuButton(engine::InputSample& sample) {
 
 bool Autoplayer::wantsToHold() {
   PlayerManager* player = livePlayer();
-  if (player == nullptr || !player->enabled() || player->isFailed || !player->rb || !player->anim) return false;
+  if (player == nullptr) return false;
+  // Near its funny objects the finger reaches for the first one it can, and lets go once an act is on.
+  const auto* fun = player->gameObject().getComponent<fun::PlayerFunController>();
+  if (fun != nullptr && fun->enabled() && fun->isDetected) return fun->performedAct().empty();
+  if (!player->enabled() || player->isFailed || !player->rb || !player->anim) return false;
   engine::Animator& anim = *player->anim;
   const engine::AnimatorController* controller = anim.controller();
   if (controller == nullptr) return false;
@@ -200,6 +215,15 @@ bool Autoplayer::wantsToHold() {
   if (g <= 0.0f) return false;
   const float toLand =
       drop <= 0.0f && vy <= 0.0f ? 0.0f : (vy + std::sqrt(std::max(0.0f, vy * vy + 2.0f * g * drop))) / g;
+  // Careful keeps its hands free for its funny objects: no move may still run when the feet pass the
+  // height at which they appear, nor start after, until the catch or the miss.
+  float deadline = toLand;
+  if (mode_ == Mode::Careful && funnyObjectsAhead(*player)) {
+    const float below = boosters::BoosterSpawner::kLowestFun - y;
+    if (below <= 0.0f) return false;
+    const float reach = vy * vy - 2.0f * g * below;
+    if (vy > 0.0f && reach >= 0.0f) deadline = std::min(deadline, (vy - std::sqrt(reach)) / g);
+  }
   // Moves play at half speed while the approach is slowed.
   const float pace = player->isSlowed ? 0.5f : 1.0f;
   const float margin = mode_ == Mode::Careful ? kCarefulMargin : 0.0f;
@@ -209,7 +233,7 @@ bool Autoplayer::wantsToHold() {
   const float clipTime = anim.normalizedTime() * running.length;
   if (!isNonMoveState(state) && running.known && !player->finishing()) {
     const float toComplete = std::max(0.0f, running.bodyEnd - clipTime) / pace;
-    if (toComplete + margin < toLand) return true;
+    if (toComplete + margin < deadline) return true;
     // Too late to complete: frozen in its opening the move is a safe landing, frozen in its body it is not.
     return !(mode_ == Mode::Careful && player->isStarting);
   }
@@ -218,7 +242,7 @@ bool Autoplayer::wantsToHold() {
   const float closingLeft =
       player->finishing() && running.known ? std::max(0.0f, running.length - clipTime) / pace : 0.0f;
   const float body = longestBody(*controller) * (mode_ == Mode::Greedy ? daring_ : 1.0f) / pace;
-  return closingLeft + kStartLatency + body + margin < toLand;
+  return closingLeft + kStartLatency + body + margin < deadline;
 }
 
 std::unique_ptr<engine::InputSource> makeAutoplayer(std::string_view mode, std::uint32_t seed) {

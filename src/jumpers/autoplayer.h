@@ -5,6 +5,7 @@
 //            rings and lands on the fly saw out of any move;
 //   greedy   chains moves as long as it dares and sometimes lands in one; it heeds no booster, so it
 //            sometimes breaks a ring or the saw;
+//            Both reach for the first funny object they can.
 //   random   presses and lifts at random, for soak tests.
 #pragma once
 

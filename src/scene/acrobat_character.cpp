@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/world.h"
+#include "jumpers/body_renderer.h"
 #include "scene/acrobat_rig.h"
 
 namespace scene {
@@ -33,6 +34,7 @@ engine::GameObject& buildAcrobat(engine::World& world, const std::string& name, 
                                  std::shared_ptr<const engine::AnimatorController> controller) {
   engine::GameObject& acrobat = buildAcrobatRig(world, name, costumeMaterial);
   acrobat.tag = tag;
+  acrobat.addComponent<jumpers::BodyRenderer>().capture(costumeMaterial, std::string(kShoeMaterial));
 
   auto& body = acrobat.addComponent<engine::Rigidbody>();
   body.mass = AcrobatBody::kMass;

@@ -26,6 +26,7 @@
 #include "scene/blade_spinner.h"
 #include "scene/booster_values.h"
 #include "scene/burst_on_show.h"
+#include "scene/funny_objects_layout.h"
 #include "scene/match_pictures.h"
 #include "scene/screen_pin.h"
 #include "scene/shard_scatter.h"
@@ -289,8 +290,15 @@ GameObject& funnyObjects(engine::World& world, float side) {
   auto& volume = group.addComponent<engine::BoxCollider>();
   volume.isTrigger = true;
   volume.size = bv::kFunnyGroupVolume;
-  volume.center = {lane, bv::kFunnyGroupVolumeHeight, 0.0f};
-  for (const Vector3& offset : bv::kFunnyObjectOffsets) funnyObject(world, group, Vector3(lane, 0.0f, 0.0f) + offset);
+  volume.center = {lane, 0.0f, 0.0f};
+  // The player (side -1) shows its right side to the camera, the AI (side +1) its left. The layout puts
+  // the objects above or below the volume once the group is placed.
+  for (int i = 0; i < 3; ++i) funnyObject(world, group, Vector3(lane, 0.0f, side * bv::kFunnyObjectsBeside));
+  auto& layout = group.addComponent<FunnyObjectsLayout>();
+  layout.jumperName = side < 0.0f ? boosters::names::kPlayer : boosters::names::kAIObject;
+  layout.spacing = bv::kFunnyObjectSpacing;
+  layout.topUnderVolume = bv::kTopObjectUnderVolume;
+  layout.lowestOverVolume = bv::kLowestObjectOverVolume;
   return group;
 }
 

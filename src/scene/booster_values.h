@@ -73,24 +73,30 @@ inline constexpr engine::Color kJetColor{1.0f, 0.65f, 0.2f, 1.0f};
 
 // --- the funny objects ---
 
-// Three objects in an arc across the jumper's lane, a little nearer the camera than the lane, so the
-// falling body passes them and only a reaching arm (the catch) touches one. The group itself sits at the
-// scene's middle (x = 0); the side's lane is this far out.
+// Three objects stacked up beside the jumper's lane, on the side its right hand reaches to ("Catch" raises
+// it out and up, 0.66 to the side and 1.73 above the feet): nearer the camera than the player's lane, and
+// beyond the AI's, which faces the other way. The passing body misses them; only the reaching hand touches
+// one, and the moment of the reach picks which. The group itself sits at the scene's middle (x = 0); the
+// side's lane is kLaneX out.
 inline constexpr float kLaneX = 3.5f;
-inline constexpr std::array<engine::Vector3, 3> kFunnyObjectOffsets{{
-    {-1.2f, 0.5f, -0.9f},
-    {0.0f, 0.0f, -0.9f},
-    {1.2f, 0.5f, -0.9f},
-}};
-inline constexpr float kFunnyObjectRadius = 0.45f;
-// The group's own volume on the lane, just under the objects: a jumper that falls past without a catch
-// goes through it.
-inline constexpr engine::Vector3 kFunnyGroupVolume{1.2f, 0.4f, 1.2f};
-inline constexpr float kFunnyGroupVolumeHeight = -1.0f;
+inline constexpr float kFunnyObjectsBeside = 0.8f;  // across from the lane, towards the reaching hand
+inline constexpr float kFunnyObjectSpacing = 1.0f;
+// The group hangs where the jumper will pass it, rising or (when it appears under a jumper already above
+// it) falling, and its own volume must come after the objects on that way. Rising, the head (1.8 above the
+// feet) meets the volume after the hand (1.73) has passed the top object, so the objects hang below the
+// volume, the top one 0.7 under it; the lowest (2.7 under) is still above the hand of a jumper that has
+// just reached 20 under a group at 24.7. Falling, the feet meet the volume first, so the lowest object
+// hangs 2.6 above it: the hand passes it with the feet still 0.67 above the volume.
+inline constexpr float kTopObjectUnderVolume = 0.7f;
+inline constexpr float kLowestObjectOverVolume = 2.6f;
+inline constexpr float kFunnyObjectRadius = 0.4f;
+// The group's own volume at the group's origin on the lane, narrower than a spread arm reaches: a jumper that
+// passes without a catch goes through it after its last chance to reach.
+inline constexpr engine::Vector3 kFunnyGroupVolume{0.6f, 0.4f, 0.6f};
 inline constexpr engine::Color kBubbleColor{0.95f, 0.4f, 0.85f, 1.0f};
 inline constexpr engine::Color kBubbleBand{1.0f, 1.0f, 1.0f, 1.0f};
 // Reference pixels of an object's icon on the 1080 × 1920 canvas.
-inline constexpr float kIconSize = 120.0f;
+inline constexpr float kIconSize = 100.0f;
 
 // --- the score popups over each jumper ---
 

@@ -36,9 +36,13 @@ inline constexpr float kTiltDegrees = 12.0f;
 //   are worth 30 to 70 by the later jumps. Measured with rising points of 10 to 26 the AI reached about
 //   240 of its 400 at level 30 against 750 for careful play; with these, about 360 against 500 to 560,
 //   before the 100 of its booster. At level 1 careful play scores 260 to 290 against the AI's 160 at most.
-// - From the fifth jump on 22 units (23 above the ground): turns of 3.7 s hold three moves, funny objects
-//   can appear (they need a jumper above 20) and rings and the flying saw always can (above 10).
-inline constexpr std::array<float, 5> kHeightRises{9.0f, 10.0f, 10.0f, 11.0f, 22.0f};
+// - From the fifth jump on 34 units (35.35 above the ground): turns of 4.8 s, rings and the flying saw
+//   always can appear (above 10) and funny objects can (they need a jumper above 20), and they hang where
+//   the jumper meets them rising: at 0.7 of the height point, 24.7, above the 20 at which they appear.
+//   Caught rising, an act sends the jumper back up to its height point, and the fall from there (2.7 s)
+//   outlasts the longest act (2.5 s), so the jumper is back in Idle before it lands. With 22 units the
+//   group hung at 16.3, under a jumper already at 20, was met falling, and every act ended in a crash.
+inline constexpr std::array<float, 5> kHeightRises{9.0f, 10.0f, 10.0f, 11.0f, 34.0f};
 
 // --- the end of the match ---
 

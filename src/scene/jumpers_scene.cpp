@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/world.h"
+#include "jumpers/body_renderer.h"
 #include "scene/acrobat_character.h"
 #include "scene/acrobat_rig.h"
 #include "scene/environment_scene.h"
@@ -293,9 +294,11 @@ JumperParts buildJumpers(engine::World& world, const EnvironmentParts& environme
   auto& playerManager = player.addComponent<jumpers::PlayerManager>();
   auto& aiManager = ai.addComponent<jumpers::AIManager>();
   auto& decisions = ai.addComponent<fun::AIBehaviourController>();
+  auto& playerFun = player.addComponent<fun::PlayerFunController>();
   parts.playerManager = playerManager;
   parts.aiManager = aiManager;
   parts.aiBehaviourController = decisions;
+  parts.playerFunController = playerFun;
 
   playerManager.rb = player.getComponent<engine::Rigidbody>();
   playerManager.anim = player.getComponent<engine::Animator>();
@@ -324,6 +327,17 @@ JumperParts buildJumpers(engine::World& world, const EnvironmentParts& environme
   decisions.jumpPoint = parts.aiJumpPoint;
   decisions.aiManager = aiManager;
   decisions.rb = ai.getComponent<engine::Rigidbody>();
+  decisions.anim = ai.getComponent<engine::Animator>();
+  decisions.aiRenderer = ai.getComponent<jumpers::BodyRenderer>();
+  decisions.aiDefaultMaterial = kAICostume;
+
+  playerFun.rb = player.getComponent<engine::Rigidbody>();
+  playerFun.anim = player.getComponent<engine::Animator>();
+  playerFun.playerRenderer = player.getComponent<jumpers::BodyRenderer>();
+  playerFun.playerManager = playerManager;
+  playerFun.playerDefaultMaterial = kPlayerCostume;
+  playerFun.cameraScript = environment.cameraScript;
+  playerFun.animationProgressCanvas = bar;
 
   for (auto& label : playerCombo.labels) {
     label->playerManager = playerManager;

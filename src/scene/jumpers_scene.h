@@ -13,6 +13,7 @@
 #include "engine/handle.h"
 #include "engine/ui/image.h"
 #include "fun/ai_behaviour_controller.h"
+#include "fun/player_fun_controller.h"
 #include "jumpers/ai_manager.h"
 #include "jumpers/combo_vfx_controller.h"
 #include "jumpers/player_manager.h"
@@ -36,6 +37,7 @@ struct JumperParts {
   engine::Handle<jumpers::PlayerManager> playerManager;
   engine::Handle<jumpers::AIManager> aiManager;
   engine::Handle<fun::AIBehaviourController> aiBehaviourController;
+  engine::Handle<fun::PlayerFunController> playerFunController;
   engine::Handle<jumpers::WinMotionController> playerWinMotion;  // disabled until the result
   engine::Handle<jumpers::WinMotionController> aiWinMotion;
 

@@ -343,14 +343,15 @@ TEST_F(CharacterTest, TheTutorialSampleMovePausesInItsBodyAndReportsTheLessonAft
 
 class FunClipTest : public CharacterTest, public ::testing::WithParamInterface<std::string> {};
 
-TEST_P(FunClipTest, EndsTheActWithItsOwnFunNameAfterLettingTheShowcaseFall) {
+TEST_P(FunClipTest, EndsTheActWithItsFunNameOrAReplayAfterLettingTheShowcaseFall) {
   const std::string& fun = GetParam();
   settleIn(fun);
   ASSERT_TRUE(runUntil([&] { return anim->currentStateName() == "Idle"; }, 4.0f));
   ASSERT_FALSE(receiver->received.empty());
   const ClipReceiver::Received& last = receiver->received.back();
   EXPECT_EQ(last.call, "ProcesAfterFun");
-  EXPECT_EQ(last.arg, fun);
+  // The shake is the one act that plays twice: its end asks for the replay.
+  EXPECT_EQ(last.arg, fun == "Booty Show" ? "Double" : fun);
   const std::vector<std::string> order = {"ResumeJump", "ResetState", "ProcesAfterFun"};
   EXPECT_EQ(receiver->only(order), order);
   EXPECT_EQ(receiver->first("DisplayFartSmoke") != nullptr, fun == "Fart");
