@@ -8,7 +8,7 @@
 #include <string>
 #include <tuple>
 
-#include "boosters/booster_fixture.h"
+#include "support/booster_fixture.h"
 #include "boosters/fly_saw_controller.h"
 #include "engine/animation/animation.h"
 #include "engine/random.h"

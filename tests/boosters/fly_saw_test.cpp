@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "boosters/booster_fixture.h"
+#include "support/booster_fixture.h"
 #include "boosters/fly_saw_controller.h"
 #include "engine/animation/animation.h"
 #include "game_flow/settings_keys.h"

@@ -3,7 +3,7 @@
 // the camera until the group ends.
 #include <gtest/gtest.h>
 
-#include "boosters/booster_fixture.h"
+#include "support/booster_fixture.h"
 #include "boosters/ring_controller.h"
 #include "boosters/ring_exit_detector.h"
 #include "boosters/rings_parent_controller.h"

@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "boosters/booster_fixture.h"
+#include "support/booster_fixture.h"
 #include "engine/random.h"
 #include "engine/ui/image.h"
 #include "fun/fun_types.h"

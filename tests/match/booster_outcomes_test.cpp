@@ -2,6 +2,7 @@
 // its fly saw, and the AI spoils or passes its own booster exactly as its dice said.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -64,3 +65,35 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BoosterLevel>& info) { return "Level" + std::to_string(info.param.level); });
 
 }  // namespace
+
+// Level 12 gives the player funny objects, level 10 the AI.
+constexpr int kPlayerFunLevel = 12;
+constexpr int kAIFunLevel = 10;
+
+TEST(FunOutcomeTest, CarefulCatchesItsFunnyObjectAndTheMatchGoesOnToItsResult) {
+  for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+    const auto result = play(kPlayerFunLevel, seed);
+    ASSERT_NE(result.outcome, "") << "seed " << seed << " never ended";
+    if (contains(result.boosters, "player funny objects not reached")) {
+      EXPECT_TRUE(result.aiFailed) << "seed " << seed << ": only the AI's early crash ends a match before them";
+      continue;
+    }
+    EXPECT_TRUE(contains(result.boosters, "player funny objects caught "))
+        << "seed " << seed << ": " << result.boosters;
+    EXPECT_FALSE(result.playerFailed) << "seed " << seed << ": the act is over before the landing";
+    EXPECT_GE(result.playerHiddenScore, 100) << "seed " << seed;
+  }
+}
+
+TEST(FunOutcomeTest, TheAICatchesItsFunnyObjectWhenItsDiceSaySo) {
+  int caught = 0;
+  for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+    const auto result = play(kAIFunLevel, seed);
+    ASSERT_NE(result.outcome, "") << "seed " << seed << " never ended";
+    if (contains(result.boosters, "AI funny objects not reached")) continue;
+    const bool didCatch = contains(result.boosters, "AI funny objects caught ");
+    EXPECT_EQ(didCatch, !result.aiBoosterFail) << "seed " << seed << ": " << result.boosters;
+    caught += didCatch ? 1 : 0;
+  }
+  EXPECT_GT(caught, 0);
+}

@@ -1,5 +1,5 @@
 // The boosters' fixture scene.
-#include "boosters/booster_fixture.h"
+#include "support/booster_fixture.h"
 
 #include "engine/world.h"
 

@@ -1,0 +1,240 @@
+// The fun acts as the jumpers perform them: which tag selects which act, the catch's 100 points on the
+// catching side, the twice-played act, the acts that end on a timer, a group passed without a catch, the
+// AI's own facings and end, and a funny object whose tag selects nothing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/physics/collider.h"
+#include "fun/fun_types.h"
+#include "jumpers/body_renderer.h"
+#include "jumpers/move_catalogue.h"
+#include "presentation/camera_script.h"
+#include "support/booster_fixture.h"
+
+namespace {
+
+using fun::funTypeOfTag;
+
+TEST(FunTypes, EachTagSelectsItsActAndNearMissesSelectNothing) {
+  const std::pair<const char*, const char*> selected[] = {
+      {"Zombie", "Zombie"},
+      {"Spiderman", "Spiderman"},
+      {"Skeleton", "Skeleton"},
+      {"Velmo", "Velmo"},
+      {"Superman", "Superman"},
+      {"Balloon", "Balloon"},
+      {"Wing", "Wing Fly"},
+      {"Zorvel kast", "Zorvel Kast"},
+      {"Robat Dance", "Robat Dance"},
+      {"Fart", "Fart"},
+      {"Split", "Split"},
+      {"Penguin", "Penguin"},
+      {"Pee", "Pee"},
+      {"Booty Show", "Booty Show"},
+  };
+  for (const auto& [tag, funName] : selected) {
+    const fun::FunType* type = funTypeOfTag(tag);
+    ASSERT_NE(type, nullptr) << tag;
+    EXPECT_EQ(type->funName, funName) << tag;
+  }
+  for (const char* nearMiss : {"Wing Fly", "Zorvel Kast", "zombie", "Robot Dance", "Booty show", "", "Untagged"}) {
+    EXPECT_EQ(funTypeOfTag(nearMiss), nullptr) << nearMiss;
+  }
+}
+
+class FunActTest : public booster_testing::BoosterTest {
+ protected:
+  FunActTest() : playerFun(*parts.playerFunController), aiFun(*parts.aiBehaviourController) {
+    playerFun.cameraScript = BoosterTest::camera;
+    showJumpers();
+    runFrames(2);
+  }
+
+  // A funny object carrying `tag`, as the spawner tags it.
+  engine::Collider& funnyObject(const std::string& tag) {
+    engine::GameObject& object = world.createObject("Funny Object");
+    object.tag = tag;
+    auto& volume = object.addComponent<engine::SphereCollider>();
+    volume.isTrigger = true;
+    object.transform().localPosition = {0.0f, 200.0f, 0.0f};  // far from anything the physics could touch
+    return volume;
+  }
+
+  // The player's group found and come near: the world slowed, the jumper handed to the fun controller.
+  engine::Collider& detectGroup() {
+    engine::GameObject& group = world.createObject("Funny Objects");
+    group.transform().localPosition = player->transform().position() + engine::Vector3(0.0f, 3.0f, 200.0f);
+    auto& volume = group.addComponent<engine::BoxCollider>();
+    volume.isTrigger = true;
+    playerFun.funObjects = group;
+    group.transform().localPosition = player->transform().position() + engine::Vector3(0.0f, 3.0f, 0.0f);
+    runFrames(1);
+    EXPECT_TRUE(playerFun.isDetected);
+    return volume;
+  }
+
+  presentation::CameraScript& view() { return *playerFun.cameraScript; }
+
+  bool bodyVisible(engine::Behaviour& jumper) const {
+    return jumper.gameObject().getComponent<jumpers::BodyRenderer>()->visible();
+  }
+
+  float yaw(engine::Behaviour& jumper) const {
+    const float y = jumper.transform().localEulerAngles().y;
+    return std::remainder(y, 360.0f);
+  }
+
+  fun::PlayerFunController& playerFun;
+  fun::AIBehaviourController& aiFun;
+};
+
+TEST_F(FunActTest, ACatchGivesTheCatchingSideAloneAHundredHiddenPoints) {
+  const int playerBefore = player->playerHiddenScore;
+  const int aiBefore = ai->aiHiddenScore;
+  playerFun.OnTriggerEnter(funnyObject("Zombie"));
+  EXPECT_EQ(player->playerHiddenScore, playerBefore + 100);
+  EXPECT_EQ(ai->aiHiddenScore, aiBefore);
+  EXPECT_EQ(playerFun.currentAnimationName, "Zombie");
+
+  aiFun.OnTriggerEnter(funnyObject("Skeleton"));
+  EXPECT_EQ(ai->aiHiddenScore, aiBefore + 100);
+  EXPECT_EQ(player->playerHiddenScore, playerBefore + 100);
+  EXPECT_EQ(aiFun.currentAnimationName, "Skeleton");
+}
+
+TEST_F(FunActTest, OnlyTheFirstObjectTouchedIsCaught) {
+  playerFun.OnTriggerEnter(funnyObject("Zombie"));
+  playerFun.OnTriggerEnter(funnyObject("Fart"));
+  EXPECT_EQ(player->playerHiddenScore, 100);
+  EXPECT_EQ(playerFun.currentAnimationName, "Zombie");
+}
+
+TEST_F(FunActTest, ATwicePlayedActReplaysOnceEndsOnTheSecondCallAndCountsAfreshNextTime) {
+  playerFun.OnTriggerEnter(funnyObject("Booty Show"));
+  ASSERT_EQ(player->anim->currentStateName(), "Booty Show");
+  runFor(0.3f);
+  playerFun.ProcesAfterFun("Double");
+  EXPECT_EQ(playerFun.animationPlayCount, 1);
+  EXPECT_EQ(player->anim->currentStateName(), "Booty Show");
+  EXPECT_LT(player->anim->normalizedTime(), 0.05f) << "the replay starts from the beginning";
+  EXPECT_TRUE(playerFun.enabled());
+
+  playerFun.ProcesAfterFun("Double");
+  EXPECT_EQ(player->anim->currentStateName(), "Idle");
+  EXPECT_EQ(playerFun.animationPlayCount, 0);
+  EXPECT_FALSE(playerFun.enabled());
+  EXPECT_TRUE(player->enabled());
+}
+
+TEST_F(FunActTest, AnyOtherModeEndsTheActAtTheFirstCall) {
+  playerFun.OnTriggerEnter(funnyObject("Zombie"));
+  playerFun.ProcesAfterFun("Zombie");
+  EXPECT_EQ(player->anim->currentStateName(), "Idle");
+  EXPECT_EQ(playerFun.animationPlayCount, 0);
+  EXPECT_FALSE(playerFun.enabled());
+}
+
+struct TimedAct {
+  const char* tag;
+  float seconds;
+};
+
+class TimedActTest : public FunActTest, public testing::WithParamInterface<TimedAct> {};
+
+TEST_P(TimedActTest, HidesTheJumperAndEndsAfterItsSecondsOfScaledTime) {
+  const TimedAct act = GetParam();
+  world.time.timeScale = 0.5f;
+  playerFun.OnTriggerEnter(funnyObject(act.tag));
+  // The start step brings normal time back; the act's own clock is scaled time all the same.
+  world.time.timeScale = 0.5f;
+  EXPECT_FALSE(bodyVisible(*player));
+  const double started = world.time.time;
+  ASSERT_TRUE(runUntil([&] { return bodyVisible(*player); }, act.seconds + 1.0f));
+  EXPECT_NEAR(world.time.time - started, act.seconds, 0.05);
+  EXPECT_TRUE(player->enabled());
+  EXPECT_EQ(world.time.timeScale, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Acts, TimedActTest, testing::Values(TimedAct{"Split", 4.0f}, TimedAct{"Penguin", 2.0f}),
+                         [](const testing::TestParamInfo<TimedAct>& info) { return std::string(info.param.tag); });
+
+TEST_F(FunActTest, PassingTheGroupWithoutACatchGivesTheMatchBack) {
+  engine::Collider& volume = detectGroup();
+  EXPECT_FLOAT_EQ(world.time.timeScale, fun::PlayerFunController::kSlowTime);
+  EXPECT_FALSE(view().isFollowing);
+  runFrames(1);
+  EXPECT_FALSE(player->enabled()) << "the fun controller holds the jumper while the group is near";
+
+  playerFun.OnTriggerEnter(volume);
+  EXPECT_EQ(world.time.timeScale, 1.0f);
+  EXPECT_TRUE(view().isFollowing);
+  EXPECT_FLOAT_EQ(view().zoom, fun::FunPerformer::kFollowZoom);
+  EXPECT_TRUE(player->enabled());
+  EXPECT_FALSE(playerFun.enabled());
+  EXPECT_EQ(player->playerHiddenScore, 0);
+}
+
+TEST_F(FunActTest, TheAIFacesItsOwnWayAndGoesStraightBackToItsMoves) {
+  playerFun.OnTriggerEnter(funnyObject("Spiderman"));
+  EXPECT_NEAR(yaw(*player), 135.0f, 0.5f);
+  ai->canAcrobat = false;
+  aiFun.OnTriggerEnter(funnyObject("Spiderman"));
+  EXPECT_NEAR(yaw(*ai), -135.0f, 0.5f);
+  aiFun.ProcesAfterFun("Spiderman");
+  EXPECT_NEAR(yaw(*ai), -90.0f, 0.5f);
+  EXPECT_TRUE(ai->canAcrobat);
+  EXPECT_TRUE(aiFun.enabled()) << "the AI's decisions keep running after its act";
+}
+
+TEST_F(FunActTest, TheDancerTurnsTheAIButNotThePlayer) {
+  const float playerYaw = yaw(*player);
+  playerFun.OnTriggerEnter(funnyObject("Velmo"));
+  EXPECT_NEAR(yaw(*player), playerYaw, 0.5f);
+  aiFun.OnTriggerEnter(funnyObject("Velmo"));
+  EXPECT_NEAR(yaw(*ai), -90.0f, 0.5f);
+}
+
+TEST_F(FunActTest, TheAIsSecondDoubleCallAsksForLowerCaseIdleAndOtherModesPlayNothing) {
+  aiFun.OnTriggerEnter(funnyObject("Booty Show"));
+  aiFun.ProcesAfterFun("Double");
+  EXPECT_EQ(ai->anim->currentStateName(), "Booty Show");
+  aiFun.ProcesAfterFun("Double");
+  // No state is called "idle": the act's own state plays out into "Idle" by itself.
+  EXPECT_EQ(ai->anim->currentStateName(), "Booty Show");
+  EXPECT_TRUE(bodyVisible(*ai));
+}
+
+TEST_F(FunActTest, TheAIsTwinsStoreNoNameSoNoSoundIsAskedFor) {
+  aiFun.currentAnimationName = "";
+  aiFun.OnTriggerEnter(funnyObject("Split"));
+  EXPECT_EQ(aiFun.currentAnimationName, "");
+  EXPECT_FALSE(bodyVisible(*ai));
+  playerFun.OnTriggerEnter(funnyObject("Split"));
+  EXPECT_EQ(playerFun.currentAnimationName, "Split");
+}
+
+TEST_F(FunActTest, AFunnyObjectWithoutAFunTagEndsAtOnceAndGivesTheJumperBack) {
+  detectGroup();
+  playerFun.OnTriggerEnter(funnyObject("Untagged"));
+  EXPECT_EQ(timesLogged("\"Untagged\""), 1);
+  EXPECT_TRUE(player->enabled());
+  EXPECT_FALSE(playerFun.enabled());
+  EXPECT_EQ(world.time.timeScale, 1.0f);
+  EXPECT_TRUE(view().isFollowing);
+}
+
+TEST_F(FunActTest, ResumingFromAboveTheStoredPointGivesNoUpwardSpeed) {
+  playerFun.curretJumpPoint = player->transform().position() - engine::Vector3(0.0f, 2.0f, 0.0f);
+  player->rb->setVelocity({0.0f, 1.0f, 0.0f});
+  playerFun.ResumeJump();
+  EXPECT_EQ(player->rb->velocity().y, 0.0f);
+
+  playerFun.curretJumpPoint = player->transform().position() + engine::Vector3(0.0f, 5.0f, 0.0f);
+  player->rb->setVelocity({0.0f, 1.0f, 0.0f});
+  playerFun.ResumeJump();
+  EXPECT_NEAR(player->rb->velocity().y, std::sqrt(2.0f * 9.81f * 5.0f), 0.05f);
+}
+
+}  // namespace
