@@ -82,6 +82,9 @@ TEST(FunOutcomeTest, CarefulCatchesItsFunnyObjectAndTheMatchGoesOnToItsResult) {
         << "seed " << seed << ": " << result.boosters;
     EXPECT_FALSE(result.playerFailed) << "seed " << seed << ": the act is over before the landing";
     EXPECT_GE(result.playerHiddenScore, 100) << "seed " << seed;
+    // The approach is slowed and the jumper held from the moment the group is near until the act ends.
+    EXPECT_LT(result.longestSlowSeconds, 6.0) << "seed " << seed;
+    EXPECT_LT(result.longestPlayerOffSeconds, 6.0) << "seed " << seed;
   }
 }
 

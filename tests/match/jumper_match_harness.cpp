@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/booster_watch.h"
 #include "app/game_systems.h"
 #include "engine/files.h"
@@ -49,9 +51,23 @@ JumperMatchResult playJumperMatch(int level, const std::string& mode, std::uint3
     world.loadScene();
     int lastAIJump = 0;
     app::BoosterWatch boosters;
+    double slowSince = -1.0;
+    double offSince = -1.0;
+    const auto stretch = [&world](double& since, bool holds, double& longest) {
+      if (!holds) {
+        since = -1.0;
+        return;
+      }
+      if (since < 0.0) since = world.time.time;
+      longest = std::max(longest, world.time.time - since);
+    };
     while (outcomeLine.empty() && world.time.time < maxSeconds) {
       world.runFrame(1.0f / 60.0f);
       boosters.observe(world);
+      const auto* director = game_flow::GameManager::instance.get();
+      const auto* jumper = director != nullptr ? director->playerManager.get() : nullptr;
+      stretch(slowSince, world.time.timeScale < 1.0f, result.longestSlowSeconds);
+      stretch(offSince, jumper != nullptr && !jumper->enabled(), result.longestPlayerOffSeconds);
       if (auto* director = game_flow::GameManager::instance.get()) {
         if (auto* ai = director->aiManager.get()) {
           if (!ai->isFailed) lastAIJump = ai->pointIndex + 1;

@@ -23,6 +23,10 @@ struct JumperMatchResult {
   double seconds = 0.0;        // game time from the start of the scene to the result
   std::string boosters;        // what became of the boosters, as the headless summary line tells it
   bool aiBoosterFail = false;  // the AI's dice for its booster: spoil it (true) or pass it
+  // The longest stretches of game time before the result with the world slowed (time scale below 1) and
+  // with the player's jumper switched off: a booster or an act that never gives the match back shows here.
+  double longestSlowSeconds = 0.0;
+  double longestPlayerOffSeconds = 0.0;
 };
 
 // Plays one match at `level` with the autoplayer `mode` and `seed`, reading level files from `assets`
