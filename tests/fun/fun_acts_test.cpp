@@ -4,12 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <stdexcept>
 #include <string>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "fun/fun_types.h"
+#include "game_flow/settings_keys.h"
 #include "jumpers/body_renderer.h"
 #include "jumpers/move_catalogue.h"
+#include "presentation/audio_manager.h"
 #include "presentation/camera_script.h"
 #include "support/booster_fixture.h"
 
@@ -235,6 +241,60 @@ TEST_F(FunActTest, ResumingFromAboveTheStoredPointGivesNoUpwardSpeed) {
   player->rb->setVelocity({0.0f, 1.0f, 0.0f});
   playerFun.ResumeJump();
   EXPECT_NEAR(player->rb->velocity().y, std::sqrt(2.0f * 9.81f * 5.0f), 0.05f);
+}
+
+// The sound table with silent clips of the music and two acts.
+class FunSoundTest : public FunActTest {
+ protected:
+  FunSoundTest() {
+    // Built as the scene builds it: the sounds are in the table before it wakes and makes their sources.
+    world.beginBuild();
+    auto& made = world.createObject("Audio Manager").addComponent<presentation::AudioManager>();
+    for (const char* name : {"Main Music", "Zombie", "Fart"}) {
+      auto clip = std::make_shared<engine::AudioClip>();
+      clip->name = name;
+      clip->sampleRate = 1000;
+      clip->channels = 1;
+      clip->samples.assign(60000, 0);
+      made.sounds.push_back({name, clip, 1.0f, 1.0f, std::string(name) == "Main Music", {}});
+    }
+    world.endBuild();
+    table = &made;
+    sound("Main Music").play();
+  }
+
+  engine::AudioSource& sound(const std::string& name) {
+    for (auto& entry : table->sounds) {
+      if (entry.name == name) return *entry.source;
+    }
+    throw std::runtime_error("no sound " + name);
+  }
+
+  presentation::AudioManager* table = nullptr;
+};
+
+TEST_F(FunSoundTest, AnActIsHeardOverLoweredMusicUntilItEnds) {
+  playerFun.OnTriggerEnter(funnyObject("Zombie"));
+  EXPECT_TRUE(sound("Zombie").isPlaying());
+  EXPECT_FLOAT_EQ(sound("Main Music").volume(), fun::FunPerformer::kMusicUnderAct);
+  playerFun.ProcesAfterFun("Zombie");
+  EXPECT_FALSE(sound("Zombie").isPlaying());
+  EXPECT_FLOAT_EQ(sound("Main Music").volume(), 1.0f);
+}
+
+TEST_F(FunSoundTest, TheFartIsHeardWithItsSmokeNotBefore) {
+  playerFun.OnTriggerEnter(funnyObject("Fart"));
+  EXPECT_FALSE(sound("Fart").isPlaying());
+  EXPECT_FLOAT_EQ(sound("Main Music").volume(), 1.0f);
+  playerFun.DisplayFartSmoke();
+  EXPECT_TRUE(sound("Fart").isPlaying());
+}
+
+TEST_F(FunSoundTest, WithTheMusicSwitchedOffNoActIsHeard) {
+  keys::write(keys::MUSIC, 0);
+  playerFun.OnTriggerEnter(funnyObject("Zombie"));
+  EXPECT_FALSE(sound("Zombie").isPlaying());
+  EXPECT_FLOAT_EQ(sound("Main Music").volume(), 1.0f);
 }
 
 }  // namespace
