@@ -1,11 +1,12 @@
-// Builds the scene: the scenery, the see-saw and its two jumpers with their boosters, the panels and the match director, then
-// the level configuration that holds the match back until the level file has named an opponent.
+// Builds the scene: the scenery, the see-saw and its two jumpers with their boosters, the panels, the match director
+// and the fun panel, then the level configuration that holds the match back until the level file has named an opponent.
 #include "scene/scene_builder.h"
 
 #include "engine/world.h"
 #include "game_flow/game_config.h"
 #include "scene/boosters_scene.h"
 #include "scene/environment_scene.h"
+#include "scene/fun_panel.h"
 #include "scene/jumpers_scene.h"
 #include "scene/match_scene.h"
 
@@ -16,6 +17,7 @@ void buildScene(engine::World& world, std::shared_ptr<const engine::AnimatorCont
   const JumperParts jumpers = buildJumpers(world, environment, std::move(character));
   buildBoosters(world, jumpers);
   const MatchParts match = buildMatch(world, environment, jumpers);
+  buildFunPanel(world, jumpers);
 
   // At load only the configuration runs: the match director's object is inactive and the loading panel up.
   auto& config = world.createObject("Game Config").addComponent<game_flow::GameConfig>();
