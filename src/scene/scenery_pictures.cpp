@@ -189,13 +189,17 @@ Picture sun() {
   constexpr float kCore = 50.0f;
   PictureCanvas canvas(kSize, kSize, {1.0f, 0.92f, 0.64f, 1.0f});
   // A wide soft glow, then the disc.
-  canvas.shape({0, 0}, {kSize, kSize}, [&](Vector2 p) { return glm::length(p - centre) - (kSize * 0.5f - 1.0f); },
-               [&](Vector2 p) {
-                 const float fall = 1.0f - smoothstep(kCore, kSize * 0.5f, glm::length(p - centre));
-                 return Color{1.0f, 0.92f, 0.64f, 0.42f * fall * fall};
-               });
-  canvas.shape({0, 0}, {kSize, kSize}, [&](Vector2 p) { return circleDistance(p, centre, kCore); },
-               [](Vector2) { return Color{1.0f, 0.98f, 0.88f, 1.0f}; });
+  canvas.shape(
+      {0, 0}, {kSize, kSize}, [&](Vector2 p) { return glm::length(p - centre) - (kSize * 0.5f - 1.0f); },
+      [&](Vector2 p) {
+        const float fall = 1.0f - smoothstep(kCore, kSize * 0.5f, glm::length(p - centre));
+        return Color{1.0f, 0.92f, 0.64f, 0.42f * fall * fall};
+      });
+  canvas.shape(
+      {0, 0}, {kSize, kSize}, [&](Vector2 p) { return circleDistance(p, centre, kCore); },
+      [](Vector2) {
+        return Color{1.0f, 0.98f, 0.88f, 1.0f};
+      });
   return canvas.picture();
 }
 
@@ -204,16 +208,20 @@ Picture moon() {
   const Vector2 centre{kSize * 0.5f, kSize * 0.5f};
   constexpr float kRadius = 52.0f;
   PictureCanvas canvas(kSize, kSize, {0.95f, 0.96f, 1.0f, 1.0f});
-  canvas.shape({0, 0}, {kSize, kSize}, [&](Vector2 p) { return glm::length(p - centre) - (kSize * 0.5f - 1.0f); },
-               [&](Vector2 p) {
-                 const float fall = 1.0f - smoothstep(kRadius * 0.8f, kSize * 0.5f, glm::length(p - centre));
-                 return Color{0.90f, 0.93f, 1.0f, 0.22f * fall * fall};
-               });
+  canvas.shape(
+      {0, 0}, {kSize, kSize}, [&](Vector2 p) { return glm::length(p - centre) - (kSize * 0.5f - 1.0f); },
+      [&](Vector2 p) {
+        const float fall = 1.0f - smoothstep(kRadius * 0.8f, kSize * 0.5f, glm::length(p - centre));
+        return Color{0.90f, 0.93f, 1.0f, 0.22f * fall * fall};
+      });
   // A crescent lit from the lower left: the disc less a disc shifted up and right.
   const Vector2 bite = centre + Vector2(24.0f, -16.0f);
-  canvas.shape({0, 0}, {kSize, kSize},
-               [&](Vector2 p) { return std::max(circleDistance(p, centre, kRadius), -circleDistance(p, bite, 46.0f)); },
-               [](Vector2) { return Color{0.98f, 0.97f, 0.90f, 1.0f}; });
+  canvas.shape(
+      {0, 0}, {kSize, kSize},
+      [&](Vector2 p) { return std::max(circleDistance(p, centre, kRadius), -circleDistance(p, bite, 46.0f)); },
+      [](Vector2) {
+        return Color{0.98f, 0.97f, 0.90f, 1.0f};
+      });
   return canvas.picture();
 }
 
@@ -262,14 +270,22 @@ Picture balloon() {
         return Color{base.r * light, base.g * light, base.b * light, 1.0f};
       });
   const Color rope{0.36f, 0.26f, 0.18f, 1.0f};
-  for (const auto& [top, bottom] : {std::pair<Vector2, Vector2>{{86, kNeckY}, {90, 258}}, {{114, kNeckY}, {110, 258}}}) {
-    canvas.shape({70, kNeckY - 2}, {130, 262}, [&](Vector2 p) { return segmentDistance(p, top, bottom) - 1.2f; },
-                 [&](Vector2) { return rope; });
+  for (const auto& ropeEnds : {std::pair<Vector2, Vector2>{{86, kNeckY}, {90, 258}}, {{114, kNeckY}, {110, 258}}}) {
+    // Named copies: a lambda may not capture a structured binding everywhere we build.
+    const Vector2 top = ropeEnds.first;
+    const Vector2 bottom = ropeEnds.second;
+    canvas.shape(
+        {70, kNeckY - 2}, {130, 262}, [&](Vector2 p) { return segmentDistance(p, top, bottom) - 1.2f; },
+        [&](Vector2) { return rope; });
   }
-  canvas.shape({70, 250}, {130, 290}, [](Vector2 p) { return roundedBoxDistance(p, {100, 270}, {17, 14}, 3); },
-               [](Vector2 p) {
-                 return p.y < 261 ? Color{0.50f, 0.32f, 0.18f, 1.0f} : Color{0.66f, 0.45f, 0.26f, 1.0f};
-               });
+  canvas.shape(
+      {70, 250}, {130, 290},
+      [](Vector2 p) {
+        return roundedBoxDistance(p, {100, 270}, {17, 14}, 3);
+      },
+      [](Vector2 p) {
+        return p.y < 261 ? Color{0.50f, 0.32f, 0.18f, 1.0f} : Color{0.66f, 0.45f, 0.26f, 1.0f};
+      });
   return canvas.picture();
 }
 
@@ -295,16 +311,17 @@ Picture birds() {
       }
     }
     const float thickness = std::max(2.2f, bird.span * 0.09f);
-    canvas.shape({bird.x - bird.span - 4, bird.y - bird.span - 4}, {bird.x + bird.span + 4, bird.y + bird.span + 4},
-                 [&](Vector2 p) {
-                   float d = 1e9f;
-                   for (size_t i = 0; i + 1 < points.size(); ++i) {
-                     if (i == 10) continue;  // the two wings are separate curves
-                     d = std::min(d, segmentDistance(p, points[i], points[i + 1]));
-                   }
-                   return d - thickness * 0.5f;
-                 },
-                 [&](Vector2) { return ink; });
+    canvas.shape(
+        {bird.x - bird.span - 4, bird.y - bird.span - 4}, {bird.x + bird.span + 4, bird.y + bird.span + 4},
+        [&](Vector2 p) {
+          float d = 1e9f;
+          for (size_t i = 0; i + 1 < points.size(); ++i) {
+            if (i == 10) continue;  // the two wings are separate curves
+            d = std::min(d, segmentDistance(p, points[i], points[i + 1]));
+          }
+          return d - thickness * 0.5f;
+        },
+        [&](Vector2) { return ink; });
   }
   return canvas.picture();
 }
@@ -319,28 +336,31 @@ Picture stars() {
     const Vector2 at{scatter.between(4, kWidth - 4), scatter.between(4, kHeight - 4)};
     const float radius = scatter.between(0.6f, 1.6f);
     const Color tint = withAlpha(tints[i % 3], scatter.between(0.45f, 1.0f));
-    canvas.shape(at - Vector2(3), at + Vector2(3), [&](Vector2 p) { return circleDistance(p, at, radius); },
-                 [&](Vector2) { return tint; });
+    canvas.shape(
+        at - Vector2(3), at + Vector2(3), [&](Vector2 p) { return circleDistance(p, at, radius); },
+        [&](Vector2) { return tint; });
   }
   // A few bright ones with a glow and a four-pointed twinkle.
   for (int i = 0; i < 7; ++i) {
     const Vector2 at{scatter.between(20, kWidth - 20), scatter.between(20, kHeight - 20)};
     const float arm = scatter.between(7.0f, 12.0f);
-    canvas.shape(at - Vector2(arm + 2), at + Vector2(arm + 2),
-                 [&](Vector2 p) { return glm::length(p - at) - arm; },
-                 [&](Vector2 p) {
-                   const float fall = 1.0f - smoothstep(0.0f, arm, glm::length(p - at));
-                   return withAlpha(kWhite, 0.35f * fall * fall);
-                 });
-    canvas.shape(at - Vector2(arm + 2), at + Vector2(arm + 2),
-                 [&](Vector2 p) {
-                   const Vector2 d = glm::abs(p - at);
-                   const float taper = 0.9f * (1.0f - std::max(d.x, d.y) / arm);
-                   return std::min(d.x, d.y) - std::max(taper, 0.0f);
-                 },
-                 [](Vector2) { return kWhite; });
-    canvas.shape(at - Vector2(4), at + Vector2(4), [&](Vector2 p) { return circleDistance(p, at, 2.0f); },
-                 [](Vector2) { return kWhite; });
+    canvas.shape(
+        at - Vector2(arm + 2), at + Vector2(arm + 2), [&](Vector2 p) { return glm::length(p - at) - arm; },
+        [&](Vector2 p) {
+          const float fall = 1.0f - smoothstep(0.0f, arm, glm::length(p - at));
+          return withAlpha(kWhite, 0.35f * fall * fall);
+        });
+    canvas.shape(
+        at - Vector2(arm + 2), at + Vector2(arm + 2),
+        [&](Vector2 p) {
+          const Vector2 d = glm::abs(p - at);
+          const float taper = 0.9f * (1.0f - std::max(d.x, d.y) / arm);
+          return std::min(d.x, d.y) - std::max(taper, 0.0f);
+        },
+        [](Vector2) { return kWhite; });
+    canvas.shape(
+        at - Vector2(4), at + Vector2(4), [&](Vector2 p) { return circleDistance(p, at, 2.0f); },
+        [](Vector2) { return kWhite; });
   }
   return canvas.picture();
 }
