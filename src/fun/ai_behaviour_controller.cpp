@@ -66,6 +66,7 @@ presentation::CameraScript* AIBehaviourController::camera() const {
 }
 
 void AIBehaviourController::Start() {
+  FunPerformer::Start();
   randomFunObject = PickRandomFunnyObject();
 
   // Without a level configuration (a fixture scene) the AI never crashes and has no booster.

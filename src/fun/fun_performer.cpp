@@ -24,7 +24,7 @@ const FunType& row(std::string_view tag) { return *funTypeOfTag(tag); }
 
 }  // namespace
 
-void FunPerformer::Awake() {
+void FunPerformer::Start() {
   funnyMaterialsDictionary.clear();
   for (size_t i = 0; i < funnyAnimationsMaterials.size() && i < funnyAnimationsNames.size(); ++i) {
     funnyMaterialsDictionary[funnyAnimationsNames[i]] = funnyAnimationsMaterials[i];

@@ -61,7 +61,8 @@ class FunPerformer : public engine::Behaviour {
   int animationPlayCount = 0;        // how often a twice-played act has reached its end
   std::string currentAnimationName;  // the fun name of the act
 
-  void Awake() override;
+  // Builds the material table before the first frame, once the scene has filled its two arrays.
+  void Start() override;
 
   void TurnIntoZombie();
   void TurnIntoSpiderman();
