@@ -110,6 +110,18 @@ TEST_F(FunActTest, ACatchGivesTheCatchingSideAloneAHundredHiddenPoints) {
   EXPECT_EQ(aiFun.currentAnimationName, "Skeleton");
 }
 
+TEST_F(FunActTest, AnActDressesTheBodyFromTheMaterialTableAndTheEndUndressesIt) {
+  playerFun.funnyAnimationsNames = {"Spiderman", "Zombie"};
+  playerFun.funnyAnimationsMaterials = {"Web Suit", "Rotten Skin"};
+  playerFun.Start();
+  auto& body = *parts.player->getComponent<jumpers::BodyRenderer>();
+  const std::string costume = body.material();
+  playerFun.OnTriggerEnter(funnyObject("Zombie"));
+  EXPECT_EQ(body.material(), "Rotten Skin");
+  playerFun.ProcesAfterFun("Zombie");
+  EXPECT_EQ(body.material(), costume);
+}
+
 TEST_F(FunActTest, OnlyTheFirstObjectTouchedIsCaught) {
   playerFun.OnTriggerEnter(funnyObject("Zombie"));
   playerFun.OnTriggerEnter(funnyObject("Fart"));
