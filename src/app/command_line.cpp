@@ -37,7 +37,7 @@ std::string joined(const std::vector<std::string>& names) {
 }  // namespace
 
 const std::vector<std::string>& demoNames() {
-  static const std::vector<std::string> names{"render", "character", "environment"};
+  static const std::vector<std::string> names{"render", "character", "environment", "fun"};
   return names;
 }
 

@@ -55,10 +55,14 @@ void shape(engine::World& world, const char* name, engine::Primitive primitive, 
 
 }  // namespace
 
-void buildEnvironmentDemo(engine::World& world) {
-  const scene::EnvironmentParts parts = scene::buildEnvironment(world);
+void styleForStoredLevel(engine::World& world, const scene::EnvironmentParts& parts) {
   applyStyle(world, parts,
              game_flow::environmentStyleForLevel(keys::read(keys::LEVEL)).value_or(game_flow::EnvironmentStyle{0, 16}));
+}
+
+void buildEnvironmentDemo(engine::World& world) {
+  const scene::EnvironmentParts parts = scene::buildEnvironment(world);
+  styleForStoredLevel(world, parts);
 
   engine::Materials& materials = engine::Materials::of(world);
   materials.define("Demo Plank", {{0.86f, 0.58f, 0.32f, 1.0f}, nullptr});

@@ -6,8 +6,16 @@ namespace engine {
 class World;
 }
 
+namespace scene {
+struct EnvironmentParts;
+}
+
 namespace app {
 
 void buildEnvironmentDemo(engine::World& world);
+
+// The scenery in the look of the stored level, as the match director styles it at a match's start; the
+// other demos that show the scenery share it.
+void styleForStoredLevel(engine::World& world, const scene::EnvironmentParts& parts);
 
 }  // namespace app

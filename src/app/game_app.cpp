@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/environment_demo.h"
+#include "app/fun_demo.h"
 #include "app/game_systems.h"
 #include "app/match_runner.h"
 #include "app/render_demo.h"
@@ -66,6 +67,9 @@ engine::SceneBuilder sceneFor(const Options& options,
   if (options.demo == "environment") return buildEnvironmentDemo;
   if (options.demo == "character") {
     return [character](engine::World& world) { scene::buildCharacterDemo(world, character); };
+  }
+  if (options.demo == "fun") {
+    return [character](engine::World& world) { buildFunDemo(world, character); };
   }
   return [character](engine::World& world) { scene::buildScene(world, character); };
 }

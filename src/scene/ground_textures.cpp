@@ -7,33 +7,16 @@
 #include <cmath>
 #include <cstdint>
 
+#include "scene/tile_noise.h"
+
 namespace scene {
 namespace {
 
 constexpr int kSize = 64;
 constexpr float kPi = 3.14159265f;
 
-float lattice(int x, int y, int cellsX, int cellsY, std::uint32_t seed) {
-  const auto wrap = [](int v, int period) { return static_cast<std::uint32_t>(((v % period) + period) % period); };
-  std::uint32_t h = wrap(x, cellsX) * 374761393u + wrap(y, cellsY) * 668265263u + seed * 2246822519u;
-  h = (h ^ (h >> 13)) * 1274126177u;
-  return static_cast<float>((h ^ (h >> 16)) & 0xffffu) / 65535.0f;
-}
-
-// Smooth noise in 0..1 over the tile, `cellsX` × `cellsY` cells (each divides kSize evenly for a seamless wrap).
 float noise(float x, float y, int cellsX, int cellsY, std::uint32_t seed) {
-  const float fx = x / kSize * static_cast<float>(cellsX);
-  const float fy = y / kSize * static_cast<float>(cellsY);
-  const int ix = static_cast<int>(std::floor(fx));
-  const int iy = static_cast<int>(std::floor(fy));
-  const float tx = fx - static_cast<float>(ix);
-  const float ty = fy - static_cast<float>(iy);
-  const float sx = tx * tx * (3.0f - 2.0f * tx);
-  const float sy = ty * ty * (3.0f - 2.0f * ty);
-  const float a = lattice(ix, iy, cellsX, cellsY, seed) * (1.0f - sx) + lattice(ix + 1, iy, cellsX, cellsY, seed) * sx;
-  const float b =
-      lattice(ix, iy + 1, cellsX, cellsY, seed) * (1.0f - sx) + lattice(ix + 1, iy + 1, cellsX, cellsY, seed) * sx;
-  return a * (1.0f - sy) + b * sy;
+  return tileNoise(x, y, kSize, cellsX, cellsY, seed);
 }
 
 enum class Grain { Blades, Ripples, Straw, Cracks, Sparkle, DenseBlades, Flowers };
@@ -71,7 +54,8 @@ float grainAt(Grain grain, float x, float y) {
     }
     case Grain::Flowers: {
       // The night meadow: dark blades with pale flowers dotted through them, one texel each.
-      const float flower = lattice(static_cast<int>(x), static_cast<int>(y), kSize, kSize, 11) > 0.97f ? 0.22f : 0.0f;
+      const float flower =
+          tileLattice(static_cast<int>(x), static_cast<int>(y), kSize, kSize, 11) > 0.97f ? 0.22f : 0.0f;
       return 0.74f + 0.12f * noise(x, y, 32, 32, 12) + 0.06f * soft + flower;
     }
   }
