@@ -7,6 +7,7 @@
 #include "scene/boosters_scene.h"
 #include "scene/environment_scene.h"
 #include "scene/fun_panel.h"
+#include "scene/fun_scene.h"
 #include "scene/jumpers_scene.h"
 #include "scene/match_scene.h"
 
@@ -14,8 +15,9 @@ namespace scene {
 
 void buildScene(engine::World& world, std::shared_ptr<const engine::AnimatorController> character) {
   const EnvironmentParts environment = buildEnvironment(world);
-  const JumperParts jumpers = buildJumpers(world, environment, std::move(character));
+  const JumperParts jumpers = buildJumpers(world, environment, character);
   buildBoosters(world, jumpers);
+  buildFunActs(world, jumpers, std::move(character));
   const MatchParts match = buildMatch(world, environment, jumpers);
   buildFunPanel(world, jumpers);
 
