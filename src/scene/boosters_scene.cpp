@@ -27,8 +27,6 @@ constexpr const char* kNoScoreState = "None Score";
 constexpr const char* kBonusState = "100x Score";
 // Where the ring group finds the popups under a jumper.
 constexpr int kPopupsChild = 2;
-constexpr int kNoScoreChild = 8;
-constexpr int kBonusChild = 9;
 constexpr float kPi = 3.14159265f;
 
 // "Hidden" (the default) and the two popups, each of which shows once and hands back to "Hidden".
