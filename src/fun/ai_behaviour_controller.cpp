@@ -161,17 +161,7 @@ void AIBehaviourController::FailBooster() {
 void AIBehaviourController::OnTriggerEnter(const engine::Collider& other) {
   engine::GameObject& entered = other.gameObject();
   if (entered.name == kFunnyObjects) {
-    gameObject().world().destroy(entered);
-    if (auto* view = camera()) {
-      view->isFollowing = true;
-      view->isZooming = false;
-      view->zoom = kFollowZoom;
-    }
-    UndoSlowMotion();
-    if (auto* animator = anim.get()) {
-      animator->Play(jumpers::states::kIdle);
-      animator->updateMode = engine::AnimatorUpdateMode::Normal;
-    }
+    passGroup(entered);
     if (auto* ai = aiManager.get()) ai->setEnabled(true);
     return;
   }

@@ -4,6 +4,7 @@
 #include "game_flow/game_manager.h"
 #include "game_flow/settings_keys.h"
 #include "jumpers/body_renderer.h"
+#include "jumpers/move_catalogue.h"
 #include "presentation/audio_manager.h"
 #include "presentation/camera_script.h"
 
@@ -17,6 +18,7 @@ constexpr engine::Vector3 kTwinsOffset{0.0f, 0.5f, 0.0f};
 constexpr engine::Vector3 kFartOffset{0.0f, -0.64f, 0.0f};
 constexpr engine::Vector3 kBurstOffset{0.0f, 1.0f, 0.0f};
 constexpr float kPenguinYaw = 90.0f;
+constexpr std::string_view kIdleState = jumpers::states::kIdle;
 
 bool musicOn() { return keys::read(keys::MUSIC) == 1; }
 
@@ -161,11 +163,7 @@ void FunPerformer::beginAct(engine::GameObject* group) {
   if (auto* body = rb.get()) body->isKinematic = false;
   UndoSlowMotion();
   if (auto* animator = anim.get()) animator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
-  if (auto* view = camera()) {
-    view->isFollowing = false;
-    view->isZooming = true;
-    view->zoom = kActZoom;
-  }
+  cameraZooms(kActZoom);
   burst();
   if (group != nullptr) gameObject().world().destroy(*group);
 }
@@ -187,6 +185,28 @@ void FunPerformer::endAct(float restingYaw) {
   VisiblePlayer();
   RotatePlayerToCamera(transform(), restingYaw);
   if (auto* body = bodyRenderer()) body->setMaterial(defaultMaterial());
+  cameraFollows();
+}
+
+void FunPerformer::passGroup(engine::GameObject& group) {
+  gameObject().world().destroy(group);
+  cameraFollows();
+  UndoSlowMotion();
+  if (auto* animator = anim.get()) {
+    animator->Play(kIdleState);
+    animator->updateMode = engine::AnimatorUpdateMode::Normal;
+  }
+}
+
+void FunPerformer::cameraZooms(float zoom) {
+  if (auto* view = camera()) {
+    view->isFollowing = false;
+    view->isZooming = true;
+    view->zoom = zoom;
+  }
+}
+
+void FunPerformer::cameraFollows() {
   if (auto* view = camera()) {
     view->isFollowing = true;
     view->isZooming = false;

@@ -115,6 +115,12 @@ class FunPerformer : public engine::Behaviour {
   void beginAct(engine::GameObject* group);
   // The end step's pieces both sides take, the jumper left facing `restingYaw`.
   void endAct(float restingYaw);
+  // A group passed without a catch: gone, and the camera, time and jumper's animation as before the
+  // approach. Each side then gives its jumper back its own way.
+  void passGroup(engine::GameObject& group);
+  // The camera held still at `zoom`, or following the jumper again at the usual zoom.
+  void cameraZooms(float zoom);
+  void cameraFollows();
   // The "Explosion" burst over the jumper, tagged "Fun".
   void burst();
   // True for the first funny object touched, false after. The group goes at the end of the frame, so a

@@ -81,11 +81,7 @@ void PlayerFunController::Update() {
 
   if (auto* group = funObjects.get()) {
     if (glm::distance(transform().position(), group->transform().position()) >= kDetectDistance) return;
-    if (auto* view = camera()) {
-      view->isFollowing = false;
-      view->isZooming = true;
-      view->zoom = kDetectZoom;
-    }
+    cameraZooms(kDetectZoom);
     gameObject().world().time.timeScale = kSlowTime;
     isDetected = true;
     if (auto* animator = anim.get()) animator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
@@ -101,17 +97,7 @@ void PlayerFunController::Update() {
 void PlayerFunController::OnTriggerEnter(const engine::Collider& other) {
   engine::GameObject& entered = other.gameObject();
   if (entered.name == names::kFunnyObjects) {
-    gameObject().world().destroy(entered);
-    if (auto* view = camera()) {
-      view->isFollowing = true;
-      view->isZooming = false;
-      view->zoom = kFollowZoom;
-    }
-    UndoSlowMotion();
-    if (auto* animator = anim.get()) {
-      animator->Play(jumpers::states::kIdle);
-      animator->updateMode = engine::AnimatorUpdateMode::Normal;
-    }
+    passGroup(entered);
     if (auto* jumper = playerManager.get()) jumper->setEnabled(true);
     setEnabled(false);
     return;
