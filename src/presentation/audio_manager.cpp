@@ -53,6 +53,12 @@ void AudioManager::Unmute() {
   }
 }
 
+void AudioManager::OnApplicationPause(bool paused) {
+  for (const Sound& sound : sounds) {
+    if (sound.source) sound.source->setPaused(paused);
+  }
+}
+
 engine::AudioSource* AudioManager::sourceOf(const std::string& name) const {
   for (const Sound& sound : sounds) {
     if (sound.name == name) return sound.source.get();

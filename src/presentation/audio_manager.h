@@ -31,6 +31,8 @@ class AudioManager : public engine::Behaviour {
   // Every source at volume 0, still playing; Unmute sets 1, not the configured volumes.
   void Mute();
   void Unmute();
+  // The game's sounds hold while the app is away (focus lost, minimised) and play on when it is back.
+  void OnApplicationPause(bool paused) override;
 
  private:
   engine::AudioSource* sourceOf(const std::string& name) const;

@@ -1,4 +1,4 @@
-// Builds the scene: the scenery, the see-saw and its two jumpers with their boosters, the panels, the match director
+// Builds the scene: the sound table, the scenery, the see-saw and its two jumpers with their boosters and fun acts, the panels, the match director
 // and the fun panel, then the level configuration that holds the match back until the level file has named an opponent.
 #include "scene/scene_builder.h"
 
@@ -10,10 +10,12 @@
 #include "scene/fun_scene.h"
 #include "scene/jumpers_scene.h"
 #include "scene/match_scene.h"
+#include "scene/sound_table.h"
 
 namespace scene {
 
 void buildScene(engine::World& world, std::shared_ptr<const engine::AnimatorController> character) {
+  buildSoundTable(world);
   const EnvironmentParts environment = buildEnvironment(world);
   const JumperParts jumpers = buildJumpers(world, environment, character);
   buildBoosters(world, jumpers);

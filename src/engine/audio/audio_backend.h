@@ -27,6 +27,9 @@ class AudioBackend {
   // Plays from the start of the clip, also when already playing.
   virtual void play(Voice voice) = 0;
   virtual void stop(Voice voice) = 0;
+  // A paused voice holds its place and is not playing; unpausing plays on from there. Unpausing a voice
+  // that was not paused changes nothing.
+  virtual void setPaused(Voice voice, bool paused) = 0;
 
   // False once a clip that does not loop has played to its end.
   virtual bool isPlaying(Voice voice) const = 0;

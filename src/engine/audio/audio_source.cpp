@@ -44,6 +44,10 @@ void AudioSource::stop() {
   if (backend_) backend_->stop(voice_);
 }
 
+void AudioSource::setPaused(bool paused) {
+  if (backend_) backend_->setPaused(voice_, paused);
+}
+
 bool AudioSource::isPlaying() const { return backend_ && backend_->isPlaying(voice_); }
 
 float AudioSource::time() const { return backend_ ? backend_->playbackTime(voice_) : 0.0f; }

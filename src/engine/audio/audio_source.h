@@ -27,6 +27,8 @@ class AudioSource : public Component {
   // From the start of the clip, also when already playing.
   void play();
   void stop();
+  // Paused, it holds its place; unpaused, it plays on from there (a source that was not paused stays as it is).
+  void setPaused(bool paused);
   // Playing until stopped or, without loop, until the clip's end; always false without a backend.
   bool isPlaying() const;
   // Seconds into the clip.

@@ -55,6 +55,7 @@ void NullAudioBackend::play(Voice voice) {
   if (it == voices_.end()) return;
   ++it->second.playCount;
   it->second.started = true;
+  it->second.paused = false;
   it->second.position = 0.0;
   it->second.since = clock_();
 }
@@ -66,9 +67,16 @@ void NullAudioBackend::stop(Voice voice) {
   it->second.position = 0.0;
 }
 
+void NullAudioBackend::setPaused(Voice voice, bool paused) {
+  auto it = voices_.find(voice);
+  if (it == voices_.end() || !it->second.started || it->second.paused == paused) return;
+  settle(it->second);
+  it->second.paused = paused;
+}
+
 bool NullAudioBackend::isPlaying(Voice voice) const {
   auto it = voices_.find(voice);
-  if (it == voices_.end() || !it->second.started) return false;
+  if (it == voices_.end() || !it->second.started || it->second.paused) return false;
   const double length = lengthOf(it->second);
   if (length <= 0.0) return false;
   return it->second.loop || positionNow(it->second) < length;
@@ -87,6 +95,7 @@ const NullAudioBackend::VoiceState* NullAudioBackend::state(Voice voice) const {
 }
 
 double NullAudioBackend::positionNow(const VoiceState& state) const {
+  if (state.paused) return state.position;
   return state.position + (clock_() - state.since) * state.pitch;
 }
 

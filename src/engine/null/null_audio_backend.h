@@ -21,6 +21,7 @@ class NullAudioBackend final : public AudioBackend {
     bool loop = false;
     int playCount = 0;  // play() calls since the voice was made
     bool started = false;
+    bool paused = false;  // holding its place; not playing
     double position = 0.0;  // seconds into the clip at `since`
     double since = 0.0;     // real seconds, on the clock
   };
@@ -36,6 +37,7 @@ class NullAudioBackend final : public AudioBackend {
   void setLoop(Voice voice, bool loop) override;
   void play(Voice voice) override;
   void stop(Voice voice) override;
+  void setPaused(Voice voice, bool paused) override;
   bool isPlaying(Voice voice) const override;
   float playbackTime(Voice voice) const override;
 

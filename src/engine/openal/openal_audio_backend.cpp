@@ -78,6 +78,16 @@ class OpenAlAudioBackend final : public AudioBackend {
     if (const ALuint source = sourceOf(voice)) alSourceStop(source);
   }
 
+  // alSourcePlay on a paused source resumes it where it was.
+  void setPaused(Voice voice, bool paused) override {
+    const ALuint source = sourceOf(voice);
+    if (source == 0) return;
+    ALint state = 0;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    if (paused && state == AL_PLAYING) alSourcePause(source);
+    if (!paused && state == AL_PAUSED) alSourcePlay(source);
+  }
+
   bool isPlaying(Voice voice) const override {
     const ALuint source = sourceOf(voice);
     if (source == 0) return false;
