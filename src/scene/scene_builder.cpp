@@ -1,5 +1,6 @@
-// Builds the scene: the sound table, the scenery, the see-saw and its two jumpers with their boosters and fun acts, the panels, the match director
-// and the fun panel, then the level configuration that holds the match back until the level file has named an opponent.
+// Builds the scene: the sound table, the scenery, the see-saw and its two jumpers with their boosters and
+// fun acts, the panels, the match director and the fun panel, then the level configuration that holds the
+// match back until the level file has named an opponent.
 #include "scene/scene_builder.h"
 
 #include "engine/world.h"
