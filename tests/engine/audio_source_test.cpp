@@ -148,3 +148,35 @@ TEST_F(AudioSourceTest, AWorldWithoutAudioGivesQuietSourcesThatKeepTheirSettings
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AudioSourceTest, APausedSourceHoldsItsPlaceAndPlaysOnFromThere) {
+  source.setClip(silenceOf(2.0f));
+  source.play();
+  play(0.5f);
+  source.setPaused(true);
+  EXPECT_FALSE(source.isPlaying());
+  play(3.0f);
+  source.setPaused(false);
+  EXPECT_TRUE(source.isPlaying()) << "the held time does not count towards the clip's end";
+  EXPECT_NEAR(source.time(), 0.5f, 0.02f);
+  play(1.4f);
+  EXPECT_TRUE(source.isPlaying());
+  play(0.2f);
+  EXPECT_FALSE(source.isPlaying());
+}
+
+TEST_F(AudioSourceTest, UnpausingASourceThatWasNotPausedStartsNothing) {
+  source.setClip(silenceOf(1.0f));
+  source.setPaused(false);
+  EXPECT_FALSE(source.isPlaying());
+  source.play();
+  play(1.2f);
+  source.setPaused(true);
+  source.setPaused(false);
+  EXPECT_FALSE(source.isPlaying()) << "a clip that had ended stays ended";
+  EXPECT_EQ(heard().playCount, 1);
+}
+
+}  // namespace
