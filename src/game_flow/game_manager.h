@@ -134,6 +134,10 @@ class GameManager : public engine::Behaviour {
   engine::Handle<engine::Text> playerScoreWinMenuText;
   engine::Handle<engine::Text> aiScoreWinMenuText;
   engine::Handle<engine::Text> aiNameRankWinMenuText;
+  // (scene) the win card's line that says how the match was won, in the fail card's voice.
+  engine::Handle<engine::Text> winReasonText;
+  // (scene) the fail card's line that says what the player came down in.
+  engine::Handle<engine::Text> failReasonText;
   engine::Handle<engine::Text> playerScoreLoseMenuText;
   engine::Handle<engine::Text> aiScoreLoseMenuText;
   engine::Handle<engine::Text> aiNameRankLoseMenuText;

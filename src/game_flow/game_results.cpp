@@ -11,6 +11,7 @@
 #include "game_flow/name_generator.h"
 #include "game_flow/settings_keys.h"
 #include "jumpers/ai_manager.h"
+#include "jumpers/move_catalogue.h"
 #include "jumpers/player_manager.h"
 #include "jumpers/win_motion_controller.h"
 #include "presentation/audio_manager.h"
@@ -98,6 +99,7 @@ void GameManager::GameWon() {
   setText(aiScoreWinMenuText, std::to_string(aiManager->aiHiddenScore));
   setText(aiNameRankWinMenuText, nameAndRank(currentAIName, currentAIRank));
   setText(NextAIInfoText, nameAndRank(NameGenerator().GetName(playerLevel), 101 - playerLevel));
+  setText(winReasonText, "You outscored " + currentAIName + " before the time ran out.");
   engine::Log::debug("Level: " + std::to_string(playerLevel) + ", Won" + std::to_string(score));
 }
 
@@ -115,6 +117,12 @@ void GameManager::GameLost() {
 void GameManager::GameFailed() {
   jumpers::PlayerManager& player = *playerManager;
   jumpers::AIManager& ai = *aiManager;
+  // What the failed jumper came down in, read before the end-of-match motion changes its state.
+  const auto hitTheSaw = [](const engine::Handle<engine::Animator>& anim) {
+    return anim && anim->isName(jumpers::states::kFlySawFail);
+  };
+  const bool playerHitTheSaw = hitTheSaw(player.anim);
+  const bool aiHitTheSaw = hitTheSaw(ai.anim);
 
   isGameEnd = true;
   show(inGamePanel, false);
@@ -123,6 +131,8 @@ void GameManager::GameFailed() {
     enableEndMotion(player);
     enableEndMotion(ai);
     show(failMenuPanel, true);
+    setText(failReasonText, playerHitTheSaw ? "You hit the flying saw in the middle of a move."
+                                            : "You came down in the middle of a move.");
     engine::Log::debug("Level: " + std::to_string(playerLevel) + ", Failed" + std::to_string(player.playerHiddenScore));
   } else if (ai.isFailed) {
     // The opponent broke the see-saw: the player wins at once, on the scores the screen showed.
@@ -133,6 +143,8 @@ void GameManager::GameFailed() {
     setText(playerScoreWinMenuText, std::to_string(player.playerScore));
     setText(aiScoreWinMenuText, std::to_string(ai.aiScore));
     setText(aiNameRankWinMenuText, nameAndRank(currentAIName, currentAIRank));
+    setText(winReasonText, currentAIName + (aiHitTheSaw ? " hit the flying saw in the middle of a move."
+                                                        : " came down in the middle of a move."));
     playerLevel = raiseLevel();
     setText(NextAIInfoText, nameAndRank(NameGenerator().GetName(playerLevel), 101 - playerLevel));
     show(tutorialControllerObject, false);

@@ -190,6 +190,9 @@ WinMenu buildWinMenu(engine::GameObject& canvas, const Director& director) {
   ui::emoji(panel, "Win Trophy", "🏆", fromTop(470.0f, {170.0f, 170.0f}), 140.0f);
 
   engine::GameObject& card = cardObject(panel, "Win Card", centred({0.0f, 20.0f}, {900.0f, 620.0f}));
+  // How the match was won, above the scores, as the fail card says how it was lost.
+  menu.reason = ui::label(card, "Win Reason", "", centred({0.0f, 282.0f}, {840.0f, 52.0f}),
+                          {mv::kCaptionText - 6.0f, mv::kSoftInk});
   menu.scores = scoreRow(card, "Win", 120.0f);
   ui::card(card, "Win Divider", centred({0.0f, 10.0f}, {760.0f, 6.0f}), mv::kDivider, 3.0f);
   ui::label(card, "Next Rival Caption", "NEXT RIVAL", centred({0.0f, -75.0f}, {760.0f, 56.0f}),
@@ -222,8 +225,10 @@ LoseMenu buildLoseMenu(engine::GameObject& canvas, const Director& director) {
   return menu;
 }
 
-engine::Handle<engine::GameObject> buildFailMenu(engine::GameObject& canvas, const Director& director) {
+FailMenu buildFailMenu(engine::GameObject& canvas, const Director& director) {
+  FailMenu menu;
   engine::GameObject& panel = hiddenPanel(canvas, "Fail Menu Panel");
+  menu.panel = panel;
   ui::shade(panel, "Fail Shade", mv::kLightShade);
   ui::title(panel, "Fail Title", "OUCH!", fromTop(290.0f, {960.0f, 170.0f}), {140.0f, mv::kWhite});
   ui::emoji(panel, "Fail Crash", "💥", fromTop(480.0f, {180.0f, 180.0f}), 150.0f);
@@ -232,8 +237,8 @@ engine::Handle<engine::GameObject> buildFailMenu(engine::GameObject& canvas, con
   engine::GameObject& card = cardObject(panel, "Fail Card", centred({0.0f, 90.0f}, {900.0f, 420.0f}));
   ui::label(card, "Fail Reason", "Bad landing!", centred({0.0f, 110.0f}, {800.0f, 100.0f}),
             {mv::kHeadingText, mv::kInk});
-  ui::label(card, "Fail Tip 1", "You came down in the middle of a move.", centred({0.0f, -10.0f}, {800.0f, 56.0f}),
-            {mv::kCaptionText, mv::kSoftInk});
+  menu.reason = ui::label(card, "Fail Tip 1", "You came down in the middle of a move.",
+                          centred({0.0f, -10.0f}, {800.0f, 56.0f}), {mv::kCaptionText, mv::kSoftInk});
   ui::label(card, "Fail Tip 2", "Let go as a move finishes", centred({0.0f, -90.0f}, {800.0f, 56.0f}),
             {mv::kCaptionText, mv::kSoftInk});
   ui::label(card, "Fail Tip 3", "and land on your feet.", centred({0.0f, -150.0f}, {800.0f, 56.0f}),
@@ -243,7 +248,7 @@ engine::Handle<engine::GameObject> buildFailMenu(engine::GameObject& canvas, con
                  mv::kMainButtonText, call(director, &game_flow::GameManager::RetryButtonClicked));
   ui::pillButton(panel, "Main Menu Button", "MAIN MENU", centred({0.0f, -520.0f}, mv::kSecondButton), mv::kCalm,
                  mv::kSecondButtonText, call(director, &game_flow::GameManager::MainMenuButtonClicked));
-  return panel;
+  return menu;
 }
 
 Registration buildRegistration(engine::GameObject& canvas, const Director& director) {

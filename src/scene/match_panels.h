@@ -53,6 +53,7 @@ struct WinMenu {
   engine::Handle<engine::GameObject> panel;
   ScoreRow scores;
   engine::Handle<engine::Text> nextOpponent;  // NextAIInfoText
+  engine::Handle<engine::Text> reason;        // winReasonText
 };
 WinMenu buildWinMenu(engine::GameObject& canvas, const Director& director);
 
@@ -62,7 +63,11 @@ struct LoseMenu {
 };
 LoseMenu buildLoseMenu(engine::GameObject& canvas, const Director& director);
 
-engine::Handle<engine::GameObject> buildFailMenu(engine::GameObject& canvas, const Director& director);
+struct FailMenu {
+  engine::Handle<engine::GameObject> panel;
+  engine::Handle<engine::Text> reason;  // failReasonText
+};
+FailMenu buildFailMenu(engine::GameObject& canvas, const Director& director);
 
 struct Registration {
   engine::Handle<engine::GameObject> panel;

@@ -71,7 +71,7 @@ MatchParts buildMatch(engine::World& world, const EnvironmentParts& environment,
   const engine::Handle<engine::GameObject> pauseMenu = panels::buildPauseMenu(canvasObject, handle);
   const panels::WinMenu win = panels::buildWinMenu(canvasObject, handle);
   const panels::LoseMenu lose = panels::buildLoseMenu(canvasObject, handle);
-  const engine::Handle<engine::GameObject> fail = panels::buildFailMenu(canvasObject, handle);
+  const panels::FailMenu fail = panels::buildFailMenu(canvasObject, handle);
   const panels::Registration registration = panels::buildRegistration(canvasObject, handle);
   const panels::Editor editor = panels::buildEditor(canvasObject);
   const panels::Loading loading = panels::buildLoading(world);
@@ -143,10 +143,12 @@ MatchParts buildMatch(engine::World& world, const EnvironmentParts& environment,
   director.aiEndPosition = jumpers.aiEndPosition;
   director.winMenuPanel = win.panel;
   director.loseMenuPanel = lose.panel;
-  director.failMenuPanel = fail;
+  director.failMenuPanel = fail.panel;
+  director.failReasonText = fail.reason;
   director.firstPatternWinParticlesParent = firstConfetti;
   director.secondPatternWinParticlesParent = secondConfetti;
   director.NextAIInfoText = win.nextOpponent;
+  director.winReasonText = win.reason;
   director.playerScoreWinMenuText = win.scores.playerScore;
   director.aiScoreWinMenuText = win.scores.aiScore;
   director.aiNameRankWinMenuText = win.scores.aiNameRank;
@@ -166,7 +168,7 @@ MatchParts buildMatch(engine::World& world, const EnvironmentParts& environment,
   parts.pauseMenuPanel = pauseMenu;
   parts.winMenuPanel = win.panel;
   parts.loseMenuPanel = lose.panel;
-  parts.failMenuPanel = fail;
+  parts.failMenuPanel = fail.panel;
   parts.playerRegisterNamePanel = registration.panel;
   parts.unlockPanel = unlock.panel;
   parts.editorPanel = editor.panel;

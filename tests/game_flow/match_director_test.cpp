@@ -205,6 +205,7 @@ TEST_F(MatchDirectorTest, ATieLoses) {
 TEST_F(MatchDirectorTest, AResultIsDecidedOnce) {
   playAt(7);
   endByTime(300, 10);
+  EXPECT_EQ(textOf("Win Reason"), "You outscored " + director().currentAIName + " before the time ran out.");
   director().isStarted = true;
   director().currentTime = 0.0f;
   runFrames(1);
@@ -226,7 +227,44 @@ TEST_F(MatchDirectorTest, ThePlayersFailedLandingShowsTheFailPanelAndKeepsTheLev
   EXPECT_EQ(eventsNamed("level_start").size(), 1u);
   EXPECT_TRUE(player().gameObject().getComponent<jumpers::WinMotionController>()->enabled());
   EXPECT_TRUE(ai().gameObject().getComponent<jumpers::WinMotionController>()->enabled());
+  EXPECT_EQ(textOf("Fail Tip 1"), "You came down in the middle of a move.");
 }
+
+// Each result says why it came, in one voice: who came down in what.
+struct Ending {
+  const char* what;
+  bool playerFailed;
+  const char* state;     // the failed jumper's animation state
+  const char* line;      // the panel's label that says it
+  const char* expected;  // after the opponent's name when the opponent failed
+};
+
+class EndingTest : public MatchDirectorTest, public testing::WithParamInterface<Ending> {};
+
+TEST_P(EndingTest, TheResultPanelSaysHowTheMatchEnded) {
+  const Ending& ending = GetParam();
+  playAt(7);
+  if (ending.playerFailed) {
+    player().isFailed = true;
+    player().anim->Play(ending.state);
+  } else {
+    ai().isFailed = true;
+    ai().anim->Play(ending.state);
+  }
+  director().GameFailed();
+  const std::string expected =
+      ending.playerFailed ? std::string(ending.expected) : director().currentAIName + ending.expected;
+  EXPECT_EQ(textOf(ending.line), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, EndingTest,
+    testing::Values(
+        Ending{"PlayersLanding", true, "See Saw Fail", "Fail Tip 1", "You came down in the middle of a move."},
+        Ending{"PlayersSawHit", true, "Fly Saw Fail", "Fail Tip 1", "You hit the flying saw in the middle of a move."},
+        Ending{"AIsLanding", false, "See Saw Fail", "Win Reason", " came down in the middle of a move."},
+        Ending{"AIsSawHit", false, "Fly Saw Fail", "Win Reason", " hit the flying saw in the middle of a move."}),
+    [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.what); });
 
 TEST_F(MatchDirectorTest, TheAisFailedLandingIsAWinOnTheShownScores) {
   playAt(7);

@@ -93,12 +93,12 @@ scene::EnvironmentParts buildScenery(engine::World& world) {
   return parts;
 }
 
-// Idle on the see-saw, a take-off on "jump", and the two end poses: all a quiet jumper needs to show what
-// the director asked of it.
+// Idle on the see-saw, a take-off on "jump", the two end poses and the two failures: all a quiet jumper
+// needs to show what the director asked of it.
 std::shared_ptr<const engine::AnimatorController> quietJumperController() {
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->clips.clips.push_back({"Hold", 1.0f, true, {}, {}});
-  for (const char* name : {"Idle", "Jump", "Win", "Lose"}) {
+  for (const char* name : {"Idle", "Jump", "Win", "Lose", "See Saw Fail", "Fly Saw Fail"}) {
     engine::AnimatorState state;
     state.name = name;
     state.clip = "Hold";
