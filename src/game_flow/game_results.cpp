@@ -99,7 +99,7 @@ void GameManager::GameWon() {
   setText(aiScoreWinMenuText, std::to_string(aiManager->aiHiddenScore));
   setText(aiNameRankWinMenuText, nameAndRank(currentAIName, currentAIRank));
   setText(NextAIInfoText, nameAndRank(NameGenerator().GetName(playerLevel), 101 - playerLevel));
-  setText(winReasonText, "You outscored " + currentAIName + " before the time ran out.");
+  setText(winReasonText, "You outscored " + currentAIName + " in time!");
   engine::Log::debug("Level: " + std::to_string(playerLevel) + ", Won" + std::to_string(score));
 }
 
@@ -143,8 +143,7 @@ void GameManager::GameFailed() {
     setText(playerScoreWinMenuText, std::to_string(player.playerScore));
     setText(aiScoreWinMenuText, std::to_string(ai.aiScore));
     setText(aiNameRankWinMenuText, nameAndRank(currentAIName, currentAIRank));
-    setText(winReasonText, currentAIName + (aiHitTheSaw ? " hit the flying saw in the middle of a move."
-                                                        : " came down in the middle of a move."));
+    setText(winReasonText, currentAIName + (aiHitTheSaw ? " hit the flying saw!" : "'s bad landing!"));
     playerLevel = raiseLevel();
     setText(NextAIInfoText, nameAndRank(NameGenerator().GetName(playerLevel), 101 - playerLevel));
     show(tutorialControllerObject, false);

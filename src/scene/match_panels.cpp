@@ -13,6 +13,7 @@
 #include "scene/loading_caption.h"
 #include "scene/match_pictures.h"
 #include "scene/match_values.h"
+#include "scene/panel_entrance.h"
 #include "scene/ui_building.h"
 #include "scene/unlock_pictures.h"
 
@@ -38,6 +39,13 @@ Place fromBottom(float y, Vector2 size) { return {{0.5f, 0.0f}, {0.0f, y}, size}
 engine::GameObject& hiddenPanel(engine::GameObject& canvas, const std::string& name) {
   engine::GameObject& panel = ui::fill(canvas, name);
   panel.setActive(false);
+  return panel;
+}
+
+// A result panel comes in only once the end-of-match motion has been seen.
+engine::GameObject& resultPanel(engine::GameObject& canvas, const std::string& name) {
+  engine::GameObject& panel = hiddenPanel(canvas, name);
+  panel.addComponent<PanelEntrance>();
   return panel;
 }
 
@@ -182,17 +190,18 @@ engine::Handle<engine::GameObject> buildPauseMenu(engine::GameObject& canvas, co
 
 WinMenu buildWinMenu(engine::GameObject& canvas, const Director& director) {
   WinMenu menu;
-  engine::GameObject& panel = hiddenPanel(canvas, "Win Menu Panel");
+  engine::GameObject& panel = resultPanel(canvas, "Win Menu Panel");
   menu.panel = panel;
   // A light shade only: the winner's leap and the confetti stay in view behind the card.
   ui::shade(panel, "Win Shade", mv::kLightShade);
   ui::title(panel, "Win Title", "YOU WIN!", fromTop(290.0f, {960.0f, 170.0f}), {130.0f, mv::kGold});
   ui::emoji(panel, "Win Trophy", "🏆", fromTop(470.0f, {170.0f, 170.0f}), 140.0f);
 
-  engine::GameObject& card = cardObject(panel, "Win Card", centred({0.0f, 20.0f}, {900.0f, 620.0f}));
-  // How the match was won, above the scores, as the fail card says how it was lost.
-  menu.reason = ui::label(card, "Win Reason", "", centred({0.0f, 282.0f}, {840.0f, 52.0f}),
-                          {mv::kCaptionText - 6.0f, mv::kSoftInk});
+  // Taller than the scores need at the top: how the match was won heads it, as "Bad landing!" heads the
+  // fail card.
+  engine::GameObject& card = cardObject(panel, "Win Card", centred({0.0f, 50.0f}, {900.0f, 680.0f}));
+  menu.reason =
+      ui::label(card, "Win Reason", "", centred({0.0f, 262.0f}, {840.0f, 70.0f}), {mv::kCaptionText + 6.0f, mv::kInk});
   menu.scores = scoreRow(card, "Win", 120.0f);
   ui::card(card, "Win Divider", centred({0.0f, 10.0f}, {760.0f, 6.0f}), mv::kDivider, 3.0f);
   ui::label(card, "Next Rival Caption", "NEXT RIVAL", centred({0.0f, -75.0f}, {760.0f, 56.0f}),
@@ -208,7 +217,7 @@ WinMenu buildWinMenu(engine::GameObject& canvas, const Director& director) {
 
 LoseMenu buildLoseMenu(engine::GameObject& canvas, const Director& director) {
   LoseMenu menu;
-  engine::GameObject& panel = hiddenPanel(canvas, "Lose Menu Panel");
+  engine::GameObject& panel = resultPanel(canvas, "Lose Menu Panel");
   menu.panel = panel;
   ui::shade(panel, "Lose Shade", mv::kLightShade);
   ui::title(panel, "Lose Title", "SO CLOSE!", fromTop(290.0f, {960.0f, 170.0f}), {130.0f, mv::kWhite});
@@ -227,7 +236,7 @@ LoseMenu buildLoseMenu(engine::GameObject& canvas, const Director& director) {
 
 FailMenu buildFailMenu(engine::GameObject& canvas, const Director& director) {
   FailMenu menu;
-  engine::GameObject& panel = hiddenPanel(canvas, "Fail Menu Panel");
+  engine::GameObject& panel = resultPanel(canvas, "Fail Menu Panel");
   menu.panel = panel;
   ui::shade(panel, "Fail Shade", mv::kLightShade);
   ui::title(panel, "Fail Title", "OUCH!", fromTop(290.0f, {960.0f, 170.0f}), {140.0f, mv::kWhite});

@@ -205,7 +205,7 @@ TEST_F(MatchDirectorTest, ATieLoses) {
 TEST_F(MatchDirectorTest, AResultIsDecidedOnce) {
   playAt(7);
   endByTime(300, 10);
-  EXPECT_EQ(textOf("Win Reason"), "You outscored " + director().currentAIName + " before the time ran out.");
+  EXPECT_EQ(textOf("Win Reason"), "You outscored " + director().currentAIName + " in time!");
   director().isStarted = true;
   director().currentTime = 0.0f;
   runFrames(1);
@@ -257,14 +257,15 @@ TEST_P(EndingTest, TheResultPanelSaysHowTheMatchEnded) {
   EXPECT_EQ(textOf(ending.line), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Endings, EndingTest,
-    testing::Values(
-        Ending{"PlayersLanding", true, "See Saw Fail", "Fail Tip 1", "You came down in the middle of a move."},
-        Ending{"PlayersSawHit", true, "Fly Saw Fail", "Fail Tip 1", "You hit the flying saw in the middle of a move."},
-        Ending{"AIsLanding", false, "See Saw Fail", "Win Reason", " came down in the middle of a move."},
-        Ending{"AIsSawHit", false, "Fly Saw Fail", "Win Reason", " hit the flying saw in the middle of a move."}),
-    [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Endings, EndingTest,
+                         testing::Values(Ending{"PlayersLanding", true, "See Saw Fail", "Fail Tip 1",
+                                                "You came down in the middle of a move."},
+                                         Ending{"PlayersSawHit", true, "Fly Saw Fail", "Fail Tip 1",
+                                                "You hit the flying saw in the middle of a move."},
+                                         Ending{"AIsLanding", false, "See Saw Fail", "Win Reason", "'s bad landing!"},
+                                         Ending{"AIsSawHit", false, "Fly Saw Fail", "Win Reason",
+                                                " hit the flying saw!"}),
+                         [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.what); });
 
 TEST_F(MatchDirectorTest, TheAisFailedLandingIsAWinOnTheShownScores) {
   playAt(7);
