@@ -199,10 +199,10 @@ WinMenu buildWinMenu(engine::GameObject& canvas, const Director& director) {
 
   // Taller than the scores need at the top: how the match was won heads it, as "Bad landing!" heads the
   // fail card.
-  engine::GameObject& card = cardObject(panel, "Win Card", centred({0.0f, 50.0f}, {900.0f, 680.0f}));
+  engine::GameObject& card = cardObject(panel, "Win Card", centred({0.0f, 40.0f}, {900.0f, 700.0f}));
   menu.reason =
-      ui::label(card, "Win Reason", "", centred({0.0f, 262.0f}, {840.0f, 70.0f}), {mv::kCaptionText + 6.0f, mv::kInk});
-  menu.scores = scoreRow(card, "Win", 120.0f);
+      ui::label(card, "Win Reason", "", centred({0.0f, 290.0f}, {840.0f, 70.0f}), {mv::kCaptionText + 6.0f, mv::kInk});
+  menu.scores = scoreRow(card, "Win", 90.0f);
   ui::card(card, "Win Divider", centred({0.0f, 10.0f}, {760.0f, 6.0f}), mv::kDivider, 3.0f);
   ui::label(card, "Next Rival Caption", "NEXT RIVAL", centred({0.0f, -75.0f}, {760.0f, 56.0f}),
             {mv::kCaptionText, mv::kSoftInk});
