@@ -11,16 +11,16 @@
 #include "engine/animation/rig_pose.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
-#include "pixel_font.h"
-#include "png_writer.h"
-#include "raster.h"
+#include "drawing/pixel_font.h"
+#include "drawing/png_writer.h"
+#include "drawing/raster.h"
 #include "scene/acrobat_rig.h"
 #include "stick_figure.h"
 
 namespace {
 
-using pose_sheet::Image;
-using pose_sheet::Rgb;
+using drawing::Image;
+using drawing::Rgb;
 
 constexpr int kFrames = 8;
 constexpr int kCell = 120;         // pixels, square
@@ -102,10 +102,10 @@ int main(int argc, char** argv) {
   Image sheet(kLabelWidth + kFrames * kCell, kHeaderHeight + static_cast<int>(rows.size()) * kCell, kPaper);
   for (int frame = 0; frame < kFrames; ++frame) {
     const std::string label = std::to_string(frame) + "/" + std::to_string(kFrames - 1);
-    const int x = kLabelWidth + frame * kCell + (kCell - pose_sheet::textWidth(label, kTextScale)) / 2;
-    pose_sheet::drawText(sheet, x, 5, label, kTextScale, kInk);
+    const int x = kLabelWidth + frame * kCell + (kCell - drawing::textWidth(label, kTextScale)) / 2;
+    drawing::drawText(sheet, x, 5, label, kTextScale, kInk);
   }
-  pose_sheet::drawText(sheet, 8, 5, "OF THE CLIP:", kTextScale, kInk);
+  drawing::drawText(sheet, 8, 5, "OF THE CLIP:", kTextScale, kInk);
 
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const engine::AnimatorState& state = controller.states[rows[r]];
@@ -114,10 +114,10 @@ int main(int argc, char** argv) {
 
     const int top = kHeaderHeight + static_cast<int>(r) * kCell;
     sheet.fillRect(0, top, sheet.width(), 1, kGround);
-    pose_sheet::drawText(sheet, 8, top + 40, state.name, kTextScale, kInk);
+    drawing::drawText(sheet, 8, top + 40, state.name, kTextScale, kInk);
     char length[32];
     std::snprintf(length, sizeof length, "%.2f S%s", clip.length, clip.loop ? " LOOP" : "");
-    pose_sheet::drawText(sheet, 8, top + 62, length, kTextScale, kInk);
+    drawing::drawText(sheet, 8, top + 62, length, kTextScale, kInk);
 
     for (int frame = 0; frame < kFrames; ++frame) {
       const float time = clip.length * static_cast<float>(frame) / (kFrames - 1);
@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
       pose_sheet::drawStickFigure(sheet, acrobat, {left + kCell / 2.0f, groundY, kPixelsPerUnit});
     }
   }
-  if (!pose_sheet::writePng(sheet, argv[2])) {
+  if (!drawing::writePng(sheet, argv[2])) {
     std::fprintf(stderr, "cannot write %s\n", argv[2]);
     return 1;
   }

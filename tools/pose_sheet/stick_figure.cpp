@@ -12,6 +12,9 @@
 namespace pose_sheet {
 namespace {
 
+using drawing::Rgb;
+using drawing::shade;
+
 using engine::Vector3;
 
 struct Stroke {
@@ -57,7 +60,7 @@ Stroke strokeOf(const engine::MeshShape& shape) {
 
 }  // namespace
 
-void drawStickFigure(Image& image, engine::GameObject& root, const SideView& view) {
+void drawStickFigure(drawing::Image& image, engine::GameObject& root, const SideView& view) {
   std::vector<Stroke> strokes;
   for (const engine::MeshShape* shape : root.getComponentsInChildren<engine::MeshShape>()) {
     if (shape->visible) strokes.push_back(strokeOf(*shape));

@@ -2,7 +2,7 @@
 // darker and drawn first, the head with an eye on the side it faces.
 #pragma once
 
-#include "raster.h"
+#include "drawing/raster.h"
 
 namespace engine {
 class GameObject;
@@ -18,6 +18,6 @@ struct SideView {
   float pixelsPerUnit;
 };
 
-void drawStickFigure(Image& image, engine::GameObject& root, const SideView& view);
+void drawStickFigure(drawing::Image& image, engine::GameObject& root, const SideView& view);
 
 }  // namespace pose_sheet

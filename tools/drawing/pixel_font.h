@@ -1,11 +1,12 @@
-// A 5 x 7 pixel font for the pose sheet's row labels: capitals, digits and a little punctuation.
+// A 5 x 7 pixel font for the tools' pictures (the pose sheet's labels, the balance chart): capitals, digits
+// and a little punctuation.
 #pragma once
 
 #include <string_view>
 
-#include "raster.h"
+#include "drawing/raster.h"
 
-namespace pose_sheet {
+namespace drawing {
 
 inline constexpr int kGlyphWidth = 5;
 inline constexpr int kGlyphHeight = 7;
@@ -17,4 +18,4 @@ void drawText(Image& image, int x, int y, std::string_view text, int scale, Rgb 
 // The width in picture pixels that drawText covers.
 int textWidth(std::string_view text, int scale);
 
-}  // namespace pose_sheet
+}  // namespace drawing

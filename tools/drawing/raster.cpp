@@ -1,10 +1,10 @@
 // Painting by coverage of pixel centres: no anti-aliasing, which keeps the sheet sharp when zoomed in.
-#include "raster.h"
+#include "drawing/raster.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace pose_sheet {
+namespace drawing {
 
 Rgb shade(Rgb color, float factor) {
   auto scale = [factor](std::uint8_t channel) {
@@ -56,4 +56,4 @@ void Image::fillCapsule(float x0, float y0, float x1, float y1, float radius, Rg
   }
 }
 
-}  // namespace pose_sheet
+}  // namespace drawing

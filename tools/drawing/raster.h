@@ -1,10 +1,10 @@
-// An RGB picture in memory and the few shapes the pose sheet paints on it: rectangles, discs and thick lines.
+// An RGB picture in memory and the few shapes the tools paint on it: rectangles, discs and thick lines.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-namespace pose_sheet {
+namespace drawing {
 
 struct Rgb {
   std::uint8_t r, g, b;
@@ -35,4 +35,4 @@ class Image {
   std::vector<std::uint8_t> pixels_;
 };
 
-}  // namespace pose_sheet
+}  // namespace drawing

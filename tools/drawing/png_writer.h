@@ -1,13 +1,13 @@
-// Writing an RGB picture as a PNG file: the pose sheet's only output format.
+// Writing an RGB picture as a PNG file: the tools' one picture format.
 #pragma once
 
 #include <string>
 
-#include "raster.h"
+#include "drawing/raster.h"
 
-namespace pose_sheet {
+namespace drawing {
 
 // Returns false (the file may be partly written) when the file cannot be written.
 bool writePng(const Image& image, const std::string& path);
 
-}  // namespace pose_sheet
+}  // namespace drawing

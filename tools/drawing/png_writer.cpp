@@ -1,5 +1,5 @@
 // The smallest PNG that viewers accept: 8-bit RGB, no interlace, every row unfiltered, one IDAT chunk.
-#include "png_writer.h"
+#include "drawing/png_writer.h"
 
 #include <zlib.h>
 
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <vector>
 
-namespace pose_sheet {
+namespace drawing {
 namespace {
 
 void putBigEndian(std::vector<unsigned char>& out, std::uint32_t value) {
@@ -59,4 +59,4 @@ bool writePng(const Image& image, const std::string& path) {
   return static_cast<bool>(file);
 }
 
-}  // namespace pose_sheet
+}  // namespace drawing

@@ -1,9 +1,9 @@
 // The glyphs, one row of five pixels per text line, '#' for ink.
-#include "pixel_font.h"
+#include "drawing/pixel_font.h"
 
 #include <cctype>
 
-namespace pose_sheet {
+namespace drawing {
 namespace {
 
 struct Glyph {
@@ -55,6 +55,8 @@ constexpr Glyph kGlyphs[] = {
     {'(', {"   # ", "  #  ", " #   ", " #   ", " #   ", "  #  ", "   # "}},
     {')', {" #   ", "  #  ", "   # ", "   # ", "   # ", "  #  ", " #   "}},
     {'"', {" # # ", " # # ", "     ", "     ", "     ", "     ", "     "}},
+    {'%', {"##   ", "##  #", "   # ", "  #  ", " #   ", "#  ##", "   ##"}},
+    {',', {"     ", "     ", "     ", "     ", "  ## ", "   # ", "  #  "}},
 };
 
 const Glyph* glyphFor(char character) {
@@ -84,4 +86,4 @@ void drawText(Image& image, int x, int y, std::string_view text, int scale, Rgb 
   }
 }
 
-}  // namespace pose_sheet
+}  // namespace drawing

@@ -1,0 +1,54 @@
+// The sweep's summary lines read back into win rates and scores: wins on time and by the opponent's crash
+// count alike, losses and failed landings do not, and lines that are not summaries are left out.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "sweep_table.h"
+
+namespace {
+
+TEST(SweepTable, SummaryLinesAddUpByAutoplayerAndLevel) {
+  std::istringstream sweep(
+      "careful match 1: level 30, won, player 600, AI 400, 77 s, player rings passed, AI fly saw landed\n"
+      "careful match 1: level 30, won (the AI failed), player 100, AI 200, 20 s, no boosters\n"
+      "careful match 1: level 30, lost, player 300, AI 500, 77 s, no boosters\n"
+      "greedy match 1: level 30, failed, player 50, AI 80, 12 s, no boosters\n"
+      "Level 30 is ready: the opponent is James\n"
+      "greedy match 1: level 1, won, player 280, AI 160, 77 s, no boosters\n");
+  int skipped = 0;
+  const balance_report::Table table = balance_report::readSweep(sweep, skipped);
+  EXPECT_EQ(skipped, 1);
+  const balance_report::Cell& careful = table.at("careful").at(30);
+  EXPECT_EQ(careful.matches, 3);
+  EXPECT_EQ(careful.wins, 2);
+  EXPECT_DOUBLE_EQ(careful.meanPlayer(), 1000.0 / 3.0);
+  EXPECT_DOUBLE_EQ(careful.meanAI(), 1100.0 / 3.0);
+  EXPECT_EQ(table.at("greedy").at(30).wins, 0);
+  EXPECT_EQ(table.at("greedy").at(1).wins, 1);
+}
+
+TEST(SweepTable, TheTablePrintsOneRowPerLevelWithEveryAutoplayer) {
+  std::istringstream sweep(
+      "careful match 1: level 1, won, player 200, AI 100, 77 s, no boosters\n"
+      "greedy match 1: level 2, lost, player 100, AI 300, 77 s, no boosters\n");
+  int skipped = 0;
+  std::ostringstream out;
+  balance_report::printTable(balance_report::readSweep(sweep, skipped), out);
+  std::istringstream lines(out.str());
+  std::string header, first, second;
+  std::getline(lines, header);
+  std::getline(lines, first);
+  std::getline(lines, second);
+  EXPECT_NE(header.find("careful"), std::string::npos) << header;
+  EXPECT_NE(header.find("greedy"), std::string::npos) << header;
+  // Level 1: careful won its one match by 100; greedy did not play it.
+  EXPECT_EQ(first.rfind("    1 |", 0), 0u) << first;
+  EXPECT_NE(first.find(" 100     200    100    +100 |"), std::string::npos) << first;
+  EXPECT_EQ(first.substr(first.rfind('|')).find_first_of("0123456789"), std::string::npos) << first;
+  // Level 2: greedy lost by 200; careful did not play it.
+  EXPECT_EQ(second.rfind("    2 |", 0), 0u) << second;
+  EXPECT_NE(second.find(" 0     100    300    -200"), std::string::npos) << second;
+}
+
+}  // namespace

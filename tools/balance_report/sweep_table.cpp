@@ -1,0 +1,72 @@
+// Reading the sweep and printing its table.
+#include "sweep_table.h"
+
+#include <cstdio>
+#include <regex>
+#include <set>
+
+namespace balance_report {
+
+std::optional<Match> parseLine(const std::string& line) {
+  static const std::regex summary(
+      R"(^(\w+) match \d+: level (\d+), (won \(the AI failed\)|won|lost|failed), player (\d+), AI (\d+), .*$)");
+  std::smatch found;
+  if (!std::regex_match(line, found, summary)) return std::nullopt;
+  Match match;
+  match.mode = found[1];
+  match.level = std::stoi(found[2]);
+  match.won = found[3].str().rfind("won", 0) == 0;
+  match.player = std::stoi(found[4]);
+  match.ai = std::stoi(found[5]);
+  return match;
+}
+
+Table readSweep(std::istream& in, int& skipped) {
+  Table table;
+  skipped = 0;
+  for (std::string line; std::getline(in, line);) {
+    const auto match = parseLine(line);
+    if (!match) {
+      ++skipped;
+      continue;
+    }
+    Cell& cell = table[match->mode][match->level];
+    ++cell.matches;
+    cell.wins += match->won ? 1 : 0;
+    cell.player += match->player;
+    cell.ai += match->ai;
+  }
+  return table;
+}
+
+void printTable(const Table& table, std::ostream& out) {
+  std::set<int> levels;
+  for (const auto& [mode, byLevel] : table) {
+    for (const auto& [level, cell] : byLevel) levels.insert(level);
+  }
+  char buffer[128];
+  out << "level";
+  for (const auto& [mode, byLevel] : table) {
+    std::snprintf(buffer, sizeof buffer, " | %-8s  win%%  player     AI  margin", mode.c_str());
+    out << buffer;
+  }
+  out << "\n";
+  for (const int level : levels) {
+    std::snprintf(buffer, sizeof buffer, "%5d", level);
+    out << buffer;
+    for (const auto& [mode, byLevel] : table) {
+      const auto found = byLevel.find(level);
+      if (found == byLevel.end()) {
+        std::snprintf(buffer, sizeof buffer, " | %-8s  %4s  %6s %6s  %6s", "", "-", "-", "-", "-");
+      } else {
+        const Cell& cell = found->second;
+        std::snprintf(buffer, sizeof buffer, " | %-8s  %4.0f  %6.0f %6.0f  %+6.0f", "", 100.0 * cell.winRate(),
+                      cell.meanPlayer(), cell.meanAI(), cell.meanPlayer() - cell.meanAI());
+      }
+      out << buffer;
+    }
+    out << "\n";
+  }
+}
+
+}  // namespace balance_report

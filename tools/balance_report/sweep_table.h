@@ -1,0 +1,42 @@
+// The sweep's matches, read from summary lines, and their sums by autoplayer and level.
+#pragma once
+
+#include <istream>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace balance_report {
+
+struct Match {
+  std::string mode;  // the autoplayer: careful, greedy, random
+  int level = 0;
+  bool won = false;  // on time or by the opponent's crash
+  int player = 0;
+  int ai = 0;
+};
+
+// "<mode> match N: level L, <result>, player P, AI A, ..." as scripts/balance tags the game's summary
+// lines; nothing for any other line.
+std::optional<Match> parseLine(const std::string& line);
+
+struct Cell {
+  int matches = 0;
+  int wins = 0;
+  long long player = 0;
+  long long ai = 0;
+  double winRate() const { return matches > 0 ? static_cast<double>(wins) / matches : 0.0; }
+  double meanPlayer() const { return matches > 0 ? static_cast<double>(player) / matches : 0.0; }
+  double meanAI() const { return matches > 0 ? static_cast<double>(ai) / matches : 0.0; }
+};
+
+// Mode, then level, in order.
+using Table = std::map<std::string, std::map<int, Cell>>;
+
+// Reads every line; returns the lines that were not summaries in `skipped`.
+Table readSweep(std::istream& in, int& skipped);
+
+// One row per level, a column group per mode: win rate, mean scores and mean margin.
+void printTable(const Table& table, std::ostream& out);
+
+}  // namespace balance_report
