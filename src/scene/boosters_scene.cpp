@@ -93,6 +93,18 @@ void scorePopups(engine::World& world, GameObject& jumper, const std::string& si
   }
 }
 
+// What both sides' spawners share: the jumper's body, the booster templates (the funny objects across the
+// side's own lane) and the fun tags with their icons.
+void dressSpawner(boosters::BoosterSpawner& spawner, GameObject& jumper, const BoosterTemplates& templates,
+                  const engine::ObjectTemplate& funnyObjects) {
+  spawner.rb = jumper.getComponent<engine::Rigidbody>();
+  spawner.ringsPrefab = templates.rings;
+  spawner.flySawPrefab = templates.flySaw;
+  spawner.fuunyObjectsPrefabs = funnyObjects;
+  spawner.funnyTags = templates.funnyTags;
+  spawner.iconSprites = templates.iconSprites;
+}
+
 }  // namespace
 
 BoosterParts buildBoosters(engine::World& world, const JumperParts& jumpers) {
@@ -108,24 +120,14 @@ BoosterParts buildBoosters(engine::World& world, const JumperParts& jumpers) {
   jumpers.aiManager->brokenFlySawPrefab = templates.brokenFlySaw;
 
   auto& playerSpawner = player.addComponent<boosters::PlayerScoreBoosterController>();
-  playerSpawner.rb = player.getComponent<engine::Rigidbody>();
+  dressSpawner(playerSpawner, player, templates, templates.playerFunnyObjects);
   playerSpawner.playerManager = jumpers.playerManager;
-  playerSpawner.ringsPrefab = templates.rings;
-  playerSpawner.flySawPrefab = templates.flySaw;
-  playerSpawner.fuunyObjectsPrefabs = templates.playerFunnyObjects;
-  playerSpawner.funnyTags = templates.funnyTags;
-  playerSpawner.iconSprites = templates.iconSprites;
   parts.playerSpawner = playerSpawner;
 
   auto& aiSpawner = ai.addComponent<boosters::AIScoreBoosterController>();
-  aiSpawner.rb = ai.getComponent<engine::Rigidbody>();
+  dressSpawner(aiSpawner, ai, templates, templates.aiFunnyObjects);
   aiSpawner.aiManager = jumpers.aiManager;
   aiSpawner.behaviourController = jumpers.aiBehaviourController;
-  aiSpawner.ringsPrefab = templates.rings;
-  aiSpawner.flySawPrefab = templates.flySaw;
-  aiSpawner.fuunyObjectsPrefabs = templates.aiFunnyObjects;
-  aiSpawner.funnyTags = templates.funnyTags;
-  aiSpawner.iconSprites = templates.iconSprites;
   parts.aiSpawner = aiSpawner;
   world.endBuild();
   return parts;
