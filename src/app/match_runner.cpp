@@ -3,6 +3,7 @@
 #include "app/match_runner.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "app/booster_watch.h"
@@ -35,6 +36,9 @@ struct MatchSummary {
   int aiScore = 0;
   int seconds = 0;
   std::string boosters = "no boosters";
+  // The AI's points in the last third of the match time: a curve that leaves the AI nothing to do late
+  // in a match shows here as 0.
+  int aiLatePoints = 0;
 };
 
 MatchSummary playOneMatch(const Options& options, const std::shared_ptr<const engine::AnimatorController>& character,
@@ -50,6 +54,7 @@ MatchSummary playOneMatch(const Options& options, const std::shared_ptr<const en
 
   int framesLeftAfterResult = kFramesAfterResult;
   BoosterWatch boosters;
+  std::optional<int> aiScoreAtLastThird;
   for (int frame = 0; frame < kFrameLimit && framesLeftAfterResult > 0; ++frame) {
     world.runFrame(kFrameSeconds);
     boosters.observe(world);
@@ -58,6 +63,10 @@ MatchSummary playOneMatch(const Options& options, const std::shared_ptr<const en
     if (director->isGameEnd) {
       --framesLeftAfterResult;
       continue;
+    }
+    const bool inLastThird = world.time.time - director->startTime >= director->matchTime * 2.0 / 3.0;
+    if (director->isStarted && inLastThird && !aiScoreAtLastThird && director->aiManager) {
+      aiScoreAtLastThird = director->aiManager->aiHiddenScore;
     }
     if (!director->isStarted) {
       // The menus, answered as a player would: an empty name is stored as "you".
@@ -73,6 +82,7 @@ MatchSummary playOneMatch(const Options& options, const std::shared_ptr<const en
   summary.playerScore = player ? player->playerHiddenScore : 0;
   summary.aiScore = ai ? ai->aiHiddenScore : 0;
   summary.seconds = static_cast<int>(world.time.time - director->startTime);
+  if (aiScoreAtLastThird) summary.aiLatePoints = summary.aiScore - *aiScoreAtLastThird;
   if (keys::read(keys::LEVEL) > summary.level) {
     summary.result = ai && ai->isFailed ? "won (the AI failed)" : "won";
   } else {
@@ -87,8 +97,8 @@ int runMatches(const Options& options, const std::shared_ptr<const engine::Anima
   const std::uint32_t seed = options.seed.value_or(1);
   for (int match = 0; match < *options.matches; ++match) {
     const MatchSummary s = playOneMatch(options, character, seed + static_cast<std::uint32_t>(match));
-    std::printf("match %d: level %d, %s, player %d, AI %d, %d s, %s\n", match + 1, s.level, s.result.c_str(),
-                s.playerScore, s.aiScore, s.seconds, s.boosters.c_str());
+    std::printf("match %d: level %d, %s, player %d, AI %d, %d s, %s; AI's last third %+d\n", match + 1, s.level,
+                s.result.c_str(), s.playerScore, s.aiScore, s.seconds, s.boosters.c_str(), s.aiLatePoints);
     std::fflush(stdout);
   }
   return 0;

@@ -9,15 +9,17 @@ namespace balance_report {
 
 std::optional<Match> parseLine(const std::string& line) {
   static const std::regex summary(
-      R"(^(\w+) match \d+: level (\d+), (won \(the AI failed\)|won|lost|failed), player (\d+), AI (\d+), .*$)");
+      R"(^(\w+) match \d+: level (\d+), (won \(the AI failed\)|won|lost|failed), player (\d+), AI (\d+), .*; AI's last third \+(\d+)$)");
   std::smatch found;
   if (!std::regex_match(line, found, summary)) return std::nullopt;
   Match match;
   match.mode = found[1];
   match.level = std::stoi(found[2]);
   match.won = found[3].str().rfind("won", 0) == 0;
+  match.onTime = found[3] == "won" || found[3] == "lost";
   match.player = std::stoi(found[4]);
   match.ai = std::stoi(found[5]);
+  match.aiScoredLate = std::stoi(found[6]) > 0;
   return match;
 }
 
@@ -35,6 +37,8 @@ Table readSweep(std::istream& in, int& skipped) {
     cell.wins += match->won ? 1 : 0;
     cell.player += match->player;
     cell.ai += match->ai;
+    cell.onTime += match->onTime ? 1 : 0;
+    cell.aiLate += match->onTime && match->aiScoredLate ? 1 : 0;
   }
   return table;
 }
@@ -47,7 +51,7 @@ void printTable(const Table& table, std::ostream& out) {
   char buffer[128];
   out << "level";
   for (const auto& [mode, byLevel] : table) {
-    std::snprintf(buffer, sizeof buffer, " | %-8s  win%%  player     AI  margin", mode.c_str());
+    std::snprintf(buffer, sizeof buffer, " | %-8s  win%%  player     AI  margin  late%%", mode.c_str());
     out << buffer;
   }
   out << "\n";
@@ -57,11 +61,14 @@ void printTable(const Table& table, std::ostream& out) {
     for (const auto& [mode, byLevel] : table) {
       const auto found = byLevel.find(level);
       if (found == byLevel.end()) {
-        std::snprintf(buffer, sizeof buffer, " | %-8s  %4s  %6s %6s  %6s", "", "-", "-", "-", "-");
+        std::snprintf(buffer, sizeof buffer, " | %-8s  %4s  %6s %6s  %6s  %5s", "", "-", "-", "-", "-", "-");
       } else {
         const Cell& cell = found->second;
-        std::snprintf(buffer, sizeof buffer, " | %-8s  %4.0f  %6.0f %6.0f  %+6.0f", "", 100.0 * cell.winRate(),
-                      cell.meanPlayer(), cell.meanAI(), cell.meanPlayer() - cell.meanAI());
+        // Without a match that ran its time out there is no last third to speak of.
+        char late[8] = "-";
+        if (cell.onTime > 0) std::snprintf(late, sizeof late, "%.0f", 100.0 * cell.aiLateRate());
+        std::snprintf(buffer, sizeof buffer, " | %-8s  %4.0f  %6.0f %6.0f  %+6.0f  %5s", "", 100.0 * cell.winRate(),
+                      cell.meanPlayer(), cell.meanAI(), cell.meanPlayer() - cell.meanAI(), late);
       }
       out << buffer;
     }
