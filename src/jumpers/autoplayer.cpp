@@ -30,8 +30,10 @@ constexpr int kTapCooldownFrames = 30;
 // animation step).
 constexpr float kStartLatency = 2.0f / 60.0f;
 // Greedy's daring per flight, as a share of the longest body: it starts a move if it thinks this much
-// of the longest body fits before the landing.
-constexpr float kLeastDaring = 0.75f;
+// of the longest body fits before the landing. As low as a little under half, so that like a new player
+// it misjudges some flights and breaks the see-saw in about one match in four; a short match holds too few
+// flights for rarer misjudgements to show.
+constexpr float kLeastDaring = 0.45f;
 // Random mode: mean seconds between the finger's changes.
 constexpr double kRandomMeanSeconds = 0.4;
 // A booster counts as in the player's lane within this many units across.
