@@ -33,10 +33,9 @@ inline constexpr float kTiltDegrees = 12.0f;
 // - The AI plays only on its way up (every point is far below its 35-unit stop), which alone holds it to
 //   about half its allowance. Short hops give it the rest: from one of its jumps to the next only the
 //   player's short flight passes, less than its 5 s combo window, so its combos carry on and its moves
-//   are worth 30 to 70 by the later jumps. Measured with rising points of 10 to 26 the AI reached about
-//   240 of its 400 at level 30 against 750 for careful play; with these, about 350 to 380 against 550 before
-//   the 100 of each side's booster (with the boosters: 450 to 480 against 650, careful seeds 1 to 3). At
-//   level 1 careful play scores 280 against the AI's 160 to 170.
+//   are worth 30 to 70 by the later jumps; with the 36 s match its fifth jump comes in the last third.
+//   Measured with rising points of 10 to 26 the AI reached about 240 of its allowance at level 30; with
+//   these it can score its whole band (about 350 with its booster), so the level files set its strength.
 // - From the fifth jump on 34 units (35.35 above the ground): turns of 4.8 s, rings and the flying saw
 //   always can appear (above 10) and funny objects can (they need a jumper above 20), and they hang where
 //   the jumper meets them rising: at 0.7 of the height point, 24.7, above the 20 at which they appear.

@@ -12,9 +12,13 @@ namespace scene::match_values {
 
 // --- the match ---
 
-// Seconds of scaled game time. Both sides' first four flights take about 29 s with the ground time and
-// boosters appear from the fifth jump, so 75 s leaves five or six flights each with a booster in play.
-inline constexpr float kMatchTime = 75.0f;
+// Seconds of scaled game time. The AI scores only on its first five jumps, and one exchange of short hops
+// takes about 5.8 s, so its fifth jump (the tall one, with its booster) starts 23 s in when it jumps
+// first and 29 s when the player does. 36 s puts that jump in the last third either way, so the AI is
+// still scoring near the end and the match ends soon after it has played its last move; the player gets
+// five or six flights, the last one or two tall with its booster. With 75 s the AI's score stood still
+// for the last 40 s while the player's kept growing, and from about level 20 on no level could be lost.
+inline constexpr float kMatchTime = 36.0f;
 // Handed to the first jumper and passed along at every hand-over; only the AI's bounce off a flying saw
 // uses it, as 0.7 × this for one physics step of continuous force: 700 N × 0.02 s on its 1 kg body is
 // 14 m/s, a rise of about 10 units like a first jump, a little below the player's own fixed 1000.

@@ -38,7 +38,7 @@ TEST_F(MatchDirectorTest, PlayStartsTheMatchAndReportsItsLevel) {
 
   press("Play Button");
   EXPECT_TRUE(director().isStarted);
-  EXPECT_FLOAT_EQ(director().currentTime, 75.0f);
+  EXPECT_FLOAT_EQ(director().currentTime, director().matchTime);
   EXPECT_FLOAT_EQ(timerFill(), 1.0f);
   EXPECT_FALSE(shown("Start Menu Panel"));
   EXPECT_TRUE(shown("In Game Panel"));
@@ -81,16 +81,17 @@ TEST_F(MatchDirectorTest, TheDrawGivesTheFirstJumpToThePlayerForOneToFiveAndToTh
 TEST_F(MatchDirectorTest, TheTimerEmptiesWithTheMatchAndTurnsAmberThenRedAndBeats) {
   playAt(7);
   const engine::Color start = director().timerImage->color;
-  runFrames(60 * 30);  // 30 of 75 s: 60 % left
+  const auto framesFor = [&](float share) { return static_cast<int>(60.0f * share * director().matchTime); };
+  runFrames(framesFor(0.4f));  // 60 % left
   EXPECT_NEAR(timerFill(), 0.6f, 0.01f);
   EXPECT_FLOAT_EQ(director().timerImage->color.r, start.r);
   EXPECT_FALSE(director().timerAnim->enabled());
 
-  runFrames(60 * 12);  // 44 % left
+  runFrames(framesFor(0.16f));  // 44 % left
   EXPECT_FLOAT_EQ(director().timerImage->color.g, director().timerFirstAlarmColor.g);
   EXPECT_FALSE(director().timerAnim->enabled());
 
-  runFrames(60 * 12);  // 28 % left
+  runFrames(framesFor(0.16f));  // 28 % left
   EXPECT_FLOAT_EQ(director().timerImage->color.g, director().timerSecondAlarmColor.g);
   EXPECT_TRUE(director().timerAnim->enabled());
 }
@@ -125,7 +126,7 @@ TEST_F(MatchDirectorTest, TheEndWaitsUntilBothJumpersStandOnTheSeeSaw) {
   player().playerHiddenScore = 200;
   player().isGrounded = true;
   ai().isGrounded = false;
-  runFrames(60 * 76);
+  runFrames(static_cast<int>(60.0f * (director().matchTime + 1.0f)));
   EXPECT_LT(director().currentTime, 0.0f);
   EXPECT_TRUE(director().isStarted);
   EXPECT_FLOAT_EQ(timerFill(), 0.0f) << "the timer stays empty while the end waits";
@@ -140,9 +141,10 @@ TEST_F(MatchDirectorTest, ATimedOutWinReportsTheTruncatedTimeRaisesTheLevelAndAn
   playAt(7);
   player().playerHiddenScore = 240;
   ai().aiHiddenScore = 120;
-  // In the air when the time runs out; down 76.75 s or so after the start, so truncating and rounding differ.
+  // In the air when the time runs out; down 1.75 s or so after it, so truncating and rounding differ.
   runFrames(1);
-  while (world.time.time - director().startTime < 76.75) runFrames(1);
+  const double landing = director().matchTime + 1.75;
+  while (world.time.time - director().startTime < landing) runFrames(1);
   const int expectedTime = static_cast<int>(world.time.time + 1.0 / 60.0 - director().startTime);
   player().isGrounded = true;
   ai().isGrounded = true;
@@ -154,7 +156,7 @@ TEST_F(MatchDirectorTest, ATimedOutWinReportsTheTruncatedTimeRaisesTheLevelAndAn
   EXPECT_EQ(finishes[0].intValue("level"), 7) << "the level played, before it is raised";
   EXPECT_EQ(finishes[0].stringValue("result"), "win");
   EXPECT_EQ(finishes[0].intValue("time"), expectedTime);
-  EXPECT_EQ(expectedTime, 76);
+  EXPECT_EQ(expectedTime, static_cast<int>(director().matchTime) + 1);
   EXPECT_EQ(finishes[0].intValue("progress"), 66) << "240 of the 360 points scored";
   EXPECT_TRUE(finishes[0].flushed);
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -338,17 +339,25 @@ void expectOnCurve(const Json& level, const char* member, const CurvePoint& poin
   EXPECT_LE(value, point.high) << member << " at level " << point.level;
 }
 
-TEST_F(ShippedLevels, TheAIsMaximumScoreGrowsFromBeatableToAPlateauNearSevenHundred) {
-  const std::array<CurvePoint, 5> points{{
-      {1, 130, 170},
-      {10, 270, 330},
-      {30, 470, 530},
-      {200, 650, 750},
-      {kLastLevel, 650, 750},
-  }};
+// The AI's band: beatable while the player learns, a contest from level 30 on. From level 5 it also
+// answers the boosters a level draws, so it rises level by level only among levels of the same pairing.
+TEST_F(ShippedLevels, TheAIsMaximumScoreGrowsFromBeatableToAPlateauNearCarefulPlay) {
+  const std::array<CurvePoint, 3> points{{{1, 60, 80}, {2, 60, 100}, {3, 100, 140}}};
   for (const CurvePoint& point : points) expectOnCurve(level(point.level), "aiMaxScore", point);
-  for (int n = 2; n <= kLastLevel; ++n) {
-    EXPECT_GE(whole(level(n), "aiMaxScore"), whole(level(n - 1), "aiMaxScore")) << levelFileName(n);
+  for (int n = 30; n <= kLastLevel; ++n) {
+    const CurvePoint plateau{n, 220, 420};
+    expectOnCurve(level(n), "aiMaxScore", plateau);
+  }
+  std::map<std::string, int> lastByPairing;
+  for (int n = 5; n <= kLastLevel; ++n) {
+    const Json& file = level(n);
+    const std::string pairing = std::to_string(whole(file, "playerRing")) + std::to_string(whole(file, "playerFlySaw")) +
+                                std::to_string(whole(file, "playerFun")) + std::to_string(whole(file, "aiRing")) +
+                                std::to_string(whole(file, "aiFlySaw")) + std::to_string(whole(file, "aiFun"));
+    const int maxScore = whole(file, "aiMaxScore");
+    const auto last = lastByPairing.find(pairing);
+    if (last != lastByPairing.end()) EXPECT_GE(maxScore, last->second) << levelFileName(n);
+    lastByPairing[pairing] = maxScore;
   }
 }
 

@@ -107,7 +107,7 @@ class MatchFlowTest : public testing_support::WorldTest {
   }
 
   // Plays the match with the careful autoplayer's finger for a few seconds, then lets the clock run out
-  // (a whole 75 s match is the jumpers' tests' business) and, from then on, hands out these deciding
+  // (a whole match is the jumpers' tests' business) and, from then on, hands out these deciding
   // scores each frame until the director has decided: it waits for both jumpers to stand on the see-saw.
   // The finger is taken away at the end, so only the test presses the result's buttons.
   void playToTheEnd(int playerHiddenScore, int aiHiddenScore) {

@@ -37,21 +37,35 @@ struct Anchor {
   int value;
 };
 
-// The AI's whole-match total when it never crashes: a new player beats 150, a careful one about 300 by
-// level 10 and 500 by level 30; from there it eases towards 700 and stays.
-constexpr std::array<Anchor, 11> kMaxScore{{
-    {1, 150},
-    {10, 300},
-    {30, 500},
-    {40, 560},
-    {50, 600},
-    {60, 630},
-    {70, 650},
-    {80, 670},
-    {90, 680},
-    {100, 690},
-    {120, 700},
+// The AI's whole-match total when it never crashes, before the player's booster is weighed in. The AI
+// scores it over its first five jumps, the fifth of which comes in the last third of the 36 s match.
+// Set against what careful (near-perfect) play scores in a match with rings, measured with
+// scripts/balance: about 110 at level 1, 175 at 3, 290 at 10, and 280 to 340 from 30 on. 70 at level 1 is
+// under two thirds of a new player's score; from level 30 on the AI matches careful play, so careful wins
+// about half and an ordinary player less.
+constexpr std::array<Anchor, 9> kMaxScore{{
+    {1, 70},
+    {3, 120},
+    {5, 150},
+    {10, 220},
+    {20, 250},
+    {30, 330},
+    {50, 335},
+    {100, 350},
+    {120, 355},
 }};
+
+// What the boosters of a level are worth to the player against a level of rings on both sides, in points
+// of a careful match, measured with scripts/balance. The player's funny objects give 100 but their act
+// takes time out of moves (about 45 fewer in all); the player's flying saw gives no bonus, but its push
+// buys a longer flight full of moves (about 25 more). The AI's own act costs it moves below its band
+// (about 25), and its saw's push lengthens its flight, which leaves the player less time (about 60 fewer).
+// From the first duel level on the AI's band follows, so the pairing a level draws does not decide it.
+constexpr int kPlayerFunWorth = -40;
+constexpr int kPlayerFlySawWorth = 20;
+constexpr int kAIFunWorth = -25;
+constexpr int kAIFlySawWorth = 60;
+constexpr int kFirstDuelLevel = 5;
 
 // Chance of a planned crash: generous while the player learns, never below 5 so even the best AI stumbles.
 constexpr std::array<Anchor, 3> kFail{{{1, 40}, {10, 22}, {30, 5}}};
@@ -85,10 +99,21 @@ std::vector<int> funTypesUnlockedAt(int level) {
   return unlocked;
 }
 
-int aiMaxScore(int level) { return curve(kMaxScore, level, 10); }
+int aiMaxScore(int level, Booster playerBooster, Booster aiBooster) {
+  int worth = 0;
+  if (level >= kFirstDuelLevel) {
+    if (playerBooster == Booster::Fun) worth += kPlayerFunWorth;
+    if (playerBooster == Booster::FlySaw) worth += kPlayerFlySawWorth;
+    if (aiBooster == Booster::Fun) worth -= kAIFunWorth;
+    if (aiBooster == Booster::FlySaw) worth -= kAIFlySawWorth;
+  }
+  return curve(kMaxScore, level, 10) + worth;
+}
 
 // A lower band at three fifths of the maximum, on the same multiples of ten.
-int aiMinScore(int level) { return aiMaxScore(level) * 3 / 5 / 10 * 10; }
+int aiMinScore(int level, Booster playerBooster, Booster aiBooster) {
+  return aiMaxScore(level, playerBooster, aiBooster) * 3 / 5 / 10 * 10;
+}
 
 int aiFailPossibility(int level) { return curve(kFail, level, 1); }
 int aiRingSuccessPossibility(int level) { return curve(kRingSuccess, level, 1); }

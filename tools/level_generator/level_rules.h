@@ -34,8 +34,9 @@ inline constexpr int kLastFunUnlockLevel = 24;
 std::vector<int> funTypesUnlockedAt(int level);
 
 // Difficulty by level. Percentages are whole percent (the game divides them by 100); scores are points.
-int aiMaxScore(int level);
-int aiMinScore(int level);
+// The AI's score band follows the boosters the level gives each side.
+int aiMaxScore(int level, Booster playerBooster, Booster aiBooster);
+int aiMinScore(int level, Booster playerBooster, Booster aiBooster);
 int aiFailPossibility(int level);
 int aiRingSuccessPossibility(int level);
 int aiFlySawSuccessPossibility(int level);

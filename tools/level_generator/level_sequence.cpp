@@ -113,8 +113,8 @@ std::vector<LevelConfig> generateLevels() {
       config.aiFlySawSuccessPossibility = aiFlySawSuccessPossibility(config.level);
       config.aiFunPossibility = aiFunPossibility(config.level);
       config.aiFailPossibility = aiFailPossibility(config.level);
-      config.aiMinScore = aiMinScore(config.level);
-      config.aiMaxScore = aiMaxScore(config.level);
+      config.aiMinScore = aiMinScore(config.level, config.playerBooster, config.aiBooster);
+      config.aiMaxScore = aiMaxScore(config.level, config.playerBooster, config.aiBooster);
       levels.push_back(config);
     }
   }

@@ -17,9 +17,10 @@
 //   saw, and the AI nothing. From level 5 both sides meet a booster every level, in blocks of six levels
 //   (5-10, 11-16, ...): each block plays each of the six pairings of two different boosters once, in a new
 //   order, and no side meets the same booster on three levels running.
-// - Difficulty (level_rules.cpp): aiMaxScore 150 at level 1, 300 at 10, 500 at 30, easing to 700 by 120
-//   and staying there; aiMinScore three fifths of it; aiFailPossibility 40 % at level 1 down to 5 % at 30
-//   and no lower; the ring, saw and fun possibilities rise from about 50 % to the mid 90s.
+// - Difficulty (level_rules.cpp): aiMaxScore 70 at level 1, 220 at 10, 330 at 30, 355 from 120 on, plus or
+//   minus what the level's boosters are worth to each side from level 5; aiMinScore three fifths of it;
+//   aiFailPossibility 40 % at level 1 down to 5 % at 30 and no lower; the ring, saw and fun possibilities
+//   rise from about 50 % to the mid 90s.
 // - Opponent names come from the table the win panel announces the next opponent with
 //   (game_flow::NameGenerator), trimmed: levels 1 to 200 are its entry for the level, so the announced
 //   opponent is the one met; above 200, where the announcement is random anyway, a fixed-seed draw from the
