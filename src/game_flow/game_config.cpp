@@ -9,6 +9,7 @@
 #include "engine/world.h"
 #include "game_flow/environment_style.h"
 #include "game_flow/settings_keys.h"
+#include "levels/level_sequence.h"
 
 namespace game_flow {
 namespace {
@@ -85,6 +86,11 @@ void GameConfig::SetEvironmentColorStyle() {
 }
 
 void GameConfig::ReadConfigFromJson() {
+  // Past the last shipped file the level is made here, by the rules the shipped files were made by.
+  if (level > levels::kLastShippedLevel) {
+    if (auto config = parseConfig(levels::levelFileText(levels::generatedLevel(level)))) applyConfig(*config);
+    return;
+  }
   const std::string fileName = "Level" + std::to_string(keys::read(keys::LEVEL)) + ".json";
   StartCoroutine(LoadLocalizedTextOnAndroid(fileName));
 }

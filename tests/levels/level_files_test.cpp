@@ -1,12 +1,13 @@
-// The shipped level files: every reachable level has a well-formed file that keeps the design rules (tutorial
-// boosters, unlocked acts only, the difficulty curve, the announced opponents), and the generator remakes the
-// generated ones exactly.
+// The levels a player can reach: every shipped file and the levels the game makes past them are well formed
+// and keep the design rules (tutorial boosters, unlocked acts only, the difficulty curve, the announced
+// opponents), and the generator remakes the generated files exactly.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -17,13 +18,16 @@
 #include <vector>
 
 #include "game_flow/name_generator.h"
+#include "levels/level_sequence.h"
 #include "support/scratch_folder.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kLastLevel = 1000;
+constexpr int kLastShippedLevel = 1000;
+// Past the files the game makes each level as it is reached; two blocks of six of them are held to the rules.
+constexpr int kLastLevel = kLastShippedLevel + 12;
 constexpr int kFirstGeneratedLevel = 41;
 // The win panel announces a fixed opponent for each level up to here, a random one above.
 constexpr int kLastAnnouncedLevel = 200;
@@ -138,13 +142,14 @@ int unlockedActCount(int level) {
   return count;
 }
 
-class ShippedLevels : public testing::Test {
+class PlayableLevels : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     texts_.assign(kLastLevel + 1, std::nullopt);
     levels_.assign(kLastLevel + 1, Json());
     for (int n = 1; n <= kLastLevel; ++n) {
-      texts_[n] = readText(shippedFolder() / levelFileName(n));
+      texts_[n] = n <= kLastShippedLevel ? readText(shippedFolder() / levelFileName(n))
+                                         : levels::levelFileText(levels::generatedLevel(n));
       if (texts_[n]) levels_[n] = Json::parse(*texts_[n], nullptr, false);
     }
   }
@@ -157,10 +162,10 @@ class ShippedLevels : public testing::Test {
   static std::vector<Json> levels_;
 };
 
-std::vector<std::optional<std::string>> ShippedLevels::texts_;
-std::vector<Json> ShippedLevels::levels_;
+std::vector<std::optional<std::string>> PlayableLevels::texts_;
+std::vector<Json> PlayableLevels::levels_;
 
-TEST_F(ShippedLevels, EveryLevelHasOneObjectWithExactlyTheLoadersMembersInOrder) {
+TEST_F(PlayableLevels, EveryLevelHasOneObjectWithExactlyTheLoadersMembersInOrder) {
   for (int n = 1; n <= kLastLevel; ++n) {
     SCOPED_TRACE(levelFileName(n));
     ASSERT_TRUE(text(n).has_value()) << "missing file";
@@ -185,7 +190,7 @@ TEST_F(ShippedLevels, EveryLevelHasOneObjectWithExactlyTheLoadersMembersInOrder)
   }
 }
 
-TEST_F(ShippedLevels, EveryFileIsPrettyPrintedWithTwoSpacesAndAClosingNewline) {
+TEST_F(PlayableLevels, EveryFileIsPrettyPrintedWithTwoSpacesAndAClosingNewline) {
   for (int n = 1; n <= kLastLevel; ++n) {
     SCOPED_TRACE(levelFileName(n));
     ASSERT_TRUE(level(n).is_object());
@@ -193,7 +198,7 @@ TEST_F(ShippedLevels, EveryFileIsPrettyPrintedWithTwoSpacesAndAClosingNewline) {
   }
 }
 
-TEST_F(ShippedLevels, OpponentNamesAreShortNonBlankAndChangeFromLevelToLevel) {
+TEST_F(PlayableLevels, OpponentNamesAreShortNonBlankAndChangeFromLevelToLevel) {
   for (int n = 1; n <= kLastLevel; ++n) {
     SCOPED_TRACE(levelFileName(n));
     const std::string name = level(n).at("aiName").get<std::string>();
@@ -208,7 +213,7 @@ TEST_F(ShippedLevels, OpponentNamesAreShortNonBlankAndChangeFromLevelToLevel) {
 }
 
 // The win panel names the next opponent from the announcer; the level it leads to must bring that opponent.
-TEST_F(ShippedLevels, UpToLevelTwoHundredTheOpponentIsTheOneTheWinPanelAnnounces) {
+TEST_F(PlayableLevels, UpToLevelTwoHundredTheOpponentIsTheOneTheWinPanelAnnounces) {
   const game_flow::NameGenerator announcer;
   for (int n = 1; n <= kLastAnnouncedLevel; ++n) {
     SCOPED_TRACE(levelFileName(n));
@@ -216,7 +221,7 @@ TEST_F(ShippedLevels, UpToLevelTwoHundredTheOpponentIsTheOneTheWinPanelAnnounces
   }
 }
 
-TEST_F(ShippedLevels, AboveLevelTwoHundredTheOpponentIsOneOfTheAnnouncersNames) {
+TEST_F(PlayableLevels, AboveLevelTwoHundredTheOpponentIsOneOfTheAnnouncersNames) {
   std::set<std::string> announced;
   for (const std::string& name : game_flow::NameGenerator().names) announced.insert(trimmed(name));
   std::set<std::string> used;
@@ -229,7 +234,7 @@ TEST_F(ShippedLevels, AboveLevelTwoHundredTheOpponentIsOneOfTheAnnouncersNames) 
   EXPECT_GT(used.size(), announced.size() / 2);
 }
 
-TEST_F(ShippedLevels, EachSideSetsAtMostOneBoosterFlagAndOnlyZeroOrOne) {
+TEST_F(PlayableLevels, EachSideSetsAtMostOneBoosterFlagAndOnlyZeroOrOne) {
   for (int n = 1; n <= kLastLevel; ++n) {
     SCOPED_TRACE(levelFileName(n));
     for (const Side& side : kSides) {
@@ -244,7 +249,7 @@ TEST_F(ShippedLevels, EachSideSetsAtMostOneBoosterFlagAndOnlyZeroOrOne) {
   }
 }
 
-TEST_F(ShippedLevels, FunnyObjectsShowOnlyUnlockedActsAndThreeDifferentOnesOnceThreeExist) {
+TEST_F(PlayableLevels, FunnyObjectsShowOnlyUnlockedActsAndThreeDifferentOnesOnceThreeExist) {
   for (int n = 1; n <= kLastLevel; ++n) {
     SCOPED_TRACE(levelFileName(n));
     for (const Side& side : kSides) {
@@ -270,7 +275,7 @@ TEST_F(ShippedLevels, FunnyObjectsShowOnlyUnlockedActsAndThreeDifferentOnesOnceT
   }
 }
 
-TEST_F(ShippedLevels, TutorialLevelsGiveThePlayerOneNewBoosterEachAndTheAINone) {
+TEST_F(PlayableLevels, TutorialLevelsGiveThePlayerOneNewBoosterEachAndTheAINone) {
   const std::array<std::pair<int, Booster>, 4> cases{{
       {1, Booster::None},
       {2, Booster::Fun},
@@ -286,7 +291,7 @@ TEST_F(ShippedLevels, TutorialLevelsGiveThePlayerOneNewBoosterEachAndTheAINone) 
 
 // From level 5 the levels come in blocks of six; each block plays every pairing of two different boosters
 // once.
-TEST_F(ShippedLevels, FromLevelFiveEachBlockOfSixPlaysEveryPairingOfTwoDifferentBoostersOnce) {
+TEST_F(PlayableLevels, FromLevelFiveEachBlockOfSixPlaysEveryPairingOfTwoDifferentBoostersOnce) {
   for (int start = 5; start + 5 <= kLastLevel; start += 6) {
     SCOPED_TRACE("block from " + levelFileName(start));
     std::set<std::pair<Booster, Booster>> pairings;
@@ -302,7 +307,7 @@ TEST_F(ShippedLevels, FromLevelFiveEachBlockOfSixPlaysEveryPairingOfTwoDifferent
   }
 }
 
-TEST_F(ShippedLevels, NoSideMeetsTheSameBoosterOnThreeLevelsRunningFromLevelFive) {
+TEST_F(PlayableLevels, NoSideMeetsTheSameBoosterOnThreeLevelsRunningFromLevelFive) {
   for (int n = 7; n <= kLastLevel; ++n) {
     for (const Side& side : kSides) {
       const Booster booster = boosterOf(level(n), side);
@@ -312,7 +317,7 @@ TEST_F(ShippedLevels, NoSideMeetsTheSameBoosterOnThreeLevelsRunningFromLevelFive
   }
 }
 
-TEST_F(ShippedLevels, PercentagesLieInZeroToHundredAndTheScoreBandIsOrdered) {
+TEST_F(PlayableLevels, PercentagesLieInZeroToHundredAndTheScoreBandIsOrdered) {
   for (int n = 1; n <= kLastLevel; ++n) {
     SCOPED_TRACE(levelFileName(n));
     for (const char* percentage : kPercentages) {
@@ -341,7 +346,7 @@ void expectOnCurve(const Json& level, const char* member, const CurvePoint& poin
 
 // The AI's band: beatable while the player learns, a contest from level 30 on. From level 5 it also
 // answers the boosters a level draws, so it rises level by level only among levels of the same pairing.
-TEST_F(ShippedLevels, TheAIsMaximumScoreGrowsFromBeatableToAPlateauNearCarefulPlay) {
+TEST_F(PlayableLevels, TheAIsMaximumScoreGrowsFromBeatableToAPlateauNearCarefulPlay) {
   const std::array<CurvePoint, 3> points{{{1, 60, 80}, {2, 60, 100}, {3, 100, 140}}};
   for (const CurvePoint& point : points) expectOnCurve(level(point.level), "aiMaxScore", point);
   for (int n = 30; n <= kLastLevel; ++n) {
@@ -361,7 +366,7 @@ TEST_F(ShippedLevels, TheAIsMaximumScoreGrowsFromBeatableToAPlateauNearCarefulPl
   }
 }
 
-TEST_F(ShippedLevels, TheAICrashesLessOftenAsLevelsRiseButStillSometimes) {
+TEST_F(PlayableLevels, TheAICrashesLessOftenAsLevelsRiseButStillSometimes) {
   const std::array<CurvePoint, 3> points{{{1, 35, 45}, {30, 3, 7}, {kLastLevel, 1, 7}}};
   for (const CurvePoint& point : points) expectOnCurve(level(point.level), "aiFailPossibility", point);
   for (int n = 2; n <= kLastLevel; ++n) {
@@ -369,13 +374,20 @@ TEST_F(ShippedLevels, TheAICrashesLessOftenAsLevelsRiseButStillSometimes) {
   }
 }
 
-TEST_F(ShippedLevels, TheAIPassesItsBoostersMoreOftenAsLevelsRise) {
+TEST_F(PlayableLevels, TheAIPassesItsBoostersMoreOftenAsLevelsRise) {
   for (const char* member : {"aiRingSuccessPossibility", "aiFlySawSuccessPossibility", "aiFunPossibility"}) {
     EXPECT_LT(number(level(1), member), number(level(30), member)) << member;
     for (int n = 2; n <= kLastLevel; ++n) {
       EXPECT_GE(number(level(n), member), number(level(n - 1), member)) << member << " at " << levelFileName(n);
     }
   }
+}
+
+TEST(LevelGenerator, AStoreThatClaimsAnUnreachableLevelPlaysTheHighestInsteadOfMakingBillionsFirst) {
+  const levels::LevelConfig highest = levels::generatedLevel(std::numeric_limits<int>::max());
+  EXPECT_EQ(highest.level, levels::kHighestLevel);
+  EXPECT_FALSE(highest.aiName.empty());
+  EXPECT_GT(highest.aiMaxScore, 0);
 }
 
 TEST(LevelGenerator, RemakesExactlyTheShippedGeneratedLevelsByteForByte) {
@@ -393,10 +405,10 @@ TEST(LevelGenerator, RemakesExactlyTheShippedGeneratedLevelsByteForByte) {
     written.insert(entry.path().filename().string());
   }
   std::set<std::string> expected;
-  for (int n = kFirstGeneratedLevel; n <= kLastLevel; ++n) expected.insert(levelFileName(n));
+  for (int n = kFirstGeneratedLevel; n <= kLastShippedLevel; ++n) expected.insert(levelFileName(n));
   EXPECT_EQ(written, expected) << "the generator writes Level41 to Level1000 and nothing else";
 
-  for (int n = kFirstGeneratedLevel; n <= kLastLevel; ++n) {
+  for (int n = kFirstGeneratedLevel; n <= kLastShippedLevel; ++n) {
     const std::optional<std::string> made = readText(output / levelFileName(n));
     const std::optional<std::string> shipped = readText(shippedFolder() / levelFileName(n));
     ASSERT_TRUE(made && shipped) << levelFileName(n);

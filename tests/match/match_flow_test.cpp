@@ -15,12 +15,14 @@
 #include "engine/ui/button_script.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "game_flow/game_config.h"
 #include "game_flow/game_manager.h"
 #include "game_flow/name_generator.h"
 #include "game_flow/settings_keys.h"
 #include "jumpers/ai_manager.h"
 #include "jumpers/autoplayer.h"
 #include "jumpers/player_manager.h"
+#include "levels/level_sequence.h"
 #include "scene/acrobat_character.h"
 #include "scene/scene_builder.h"
 #include "support/test_world.h"
@@ -193,6 +195,23 @@ TEST_F(MatchFlowTest, NextGameStartsTheNextLevelAtOnce) {
   waitForDirector();
   EXPECT_TRUE(director().isStarted);
   EXPECT_EQ(last("level_start").intValue("level"), 31);
+}
+
+TEST_F(MatchFlowTest, WinsGoOnPastTheLastLevelFileWithLevelsMadeByTheSameRules) {
+  engine::settings().setString(keys::NAME, "Ada");
+  startAt(levels::kLastShippedLevel);
+  press("Play Button");
+  for (int level = levels::kLastShippedLevel; level < levels::kLastShippedLevel + 2; ++level) {
+    playToTheEnd(400, 250);
+    ASSERT_EQ(keys::read(keys::LEVEL), level + 1);
+    press("Next Game Button");
+    waitForDirector();
+    ASSERT_TRUE(director().isStarted) << "level " << level + 1 << " never started";
+    EXPECT_EQ(last("level_start").intValue("level"), level + 1);
+    ASSERT_TRUE(game_flow::GameConfig::instance);
+    EXPECT_EQ(game_flow::GameConfig::instance->aiName, levels::generatedLevel(level + 1).aiName);
+    EXPECT_GT(game_flow::GameConfig::instance->aiMaxScore, 0);
+  }
 }
 
 TEST_F(MatchFlowTest, LevelTwoWithoutANameAsksForItAndAnEmptyNameIsYou) {

@@ -1,5 +1,6 @@
 // level_generator: writes Level41.json to Level1000.json into the folder named on its command line. Levels 1
-// to 40 are made by hand in assets/levels/; this program extends them by the same rules, the same every run.
+// to 40 are made by hand in assets/levels/; this program extends them by the same rules, the same every run,
+// and the game goes on by those rules (src/levels/) past the last file.
 //
 // The rules every level file follows:
 // - Fun type numbers are 1-based positions of the scene's funnyTags list, in the order of the fun catalogue:
@@ -17,7 +18,7 @@
 //   saw, and the AI nothing. From level 5 both sides meet a booster every level, in blocks of six levels
 //   (5-10, 11-16, ...): each block plays each of the six pairings of two different boosters once, in a new
 //   order, and no side meets the same booster on three levels running.
-// - Difficulty (level_rules.cpp): aiMaxScore 70 at level 1, 220 at 10, 330 at 30, 355 from 120 on, plus or
+// - Difficulty (src/levels/level_rules.cpp): aiMaxScore 70 at level 1, 220 at 10, 330 at 30, 355 from 120 on, plus or
 //   minus what the level's boosters are worth to each side from level 5; aiMinScore three fifths of it;
 //   aiFailPossibility 40 % at level 1 down to 5 % at 30 and no lower; the ring, saw and fun possibilities
 //   rise from about 50 % to the mid 90s.
@@ -29,8 +30,8 @@
 #include <fstream>
 #include <iostream>
 
-#include "level_file.h"
-#include "level_sequence.h"
+#include "levels/level_file.h"
+#include "levels/level_sequence.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -44,10 +45,10 @@ int main(int argc, char** argv) {
     std::cerr << "level_generator: cannot create " << folder << ": " << error.message() << "\n";
     return 1;
   }
-  for (const level_generator::LevelConfig& config : level_generator::generateLevels()) {
-    const std::filesystem::path path = folder / level_generator::levelFileName(config.level);
+  for (const levels::LevelConfig& config : levels::shippedGeneratedLevels()) {
+    const std::filesystem::path path = folder / levels::levelFileName(config.level);
     std::ofstream file(path, std::ios::binary);
-    file << level_generator::levelFileText(config);
+    file << levels::levelFileText(config);
     if (!file.flush()) {
       std::cerr << "level_generator: cannot write " << path << "\n";
       return 1;

@@ -1,12 +1,12 @@
 // Unlock levels and difficulty curves as anchor tables: a value is read off the straight line between the
 // two anchors around the level and rounded; past the last anchor the curve stays flat.
-#include "level_rules.h"
+#include "levels/level_rules.h"
 
 #include <algorithm>
 #include <array>
 #include <span>
 
-namespace level_generator {
+namespace levels {
 namespace {
 
 struct FunUnlock {
@@ -79,8 +79,7 @@ constexpr std::array<Anchor, 4> kFunSuccess{{{1, 55}, {30, 90}, {40, 93}, {70, 9
 int curve(std::span<const Anchor> anchors, int level, int step) {
   if (level <= anchors.front().level) return anchors.front().value;
   if (level >= anchors.back().level) return anchors.back().value;
-  const auto upper =
-      std::find_if(anchors.begin(), anchors.end(), [&](const Anchor& a) { return a.level > level; });
+  const auto upper = std::find_if(anchors.begin(), anchors.end(), [&](const Anchor& a) { return a.level > level; });
   const Anchor& from = *(upper - 1);
   const Anchor& to = *upper;
   const int span = to.level - from.level;
@@ -120,4 +119,4 @@ int aiRingSuccessPossibility(int level) { return curve(kRingSuccess, level, 1); 
 int aiFlySawSuccessPossibility(int level) { return curve(kFlySawSuccess, level, 1); }
 int aiFunPossibility(int level) { return curve(kFunSuccess, level, 1); }
 
-}  // namespace level_generator
+}  // namespace levels

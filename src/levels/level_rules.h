@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace level_generator {
+namespace levels {
 
 enum class Booster { None, Ring, FlySaw, Fun };
 
@@ -42,4 +42,4 @@ int aiRingSuccessPossibility(int level);
 int aiFlySawSuccessPossibility(int level);
 int aiFunPossibility(int level);
 
-}  // namespace level_generator
+}  // namespace levels

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "game_flow/name_generator.h"
-#include "seeded_random.h"
+#include "levels/seeded_random.h"
 
-namespace level_generator {
+namespace levels {
 
 class AnnouncedOpponents {
  public:
@@ -27,4 +27,4 @@ class AnnouncedOpponents {
   std::string previous_;
 };
 
-}  // namespace level_generator
+}  // namespace levels

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace level_generator {
+namespace levels {
 
 class SeededRandom {
  public:
@@ -25,4 +25,4 @@ class SeededRandom {
   std::uint64_t state_;
 };
 
-}  // namespace level_generator
+}  // namespace levels

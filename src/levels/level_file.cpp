@@ -1,9 +1,9 @@
 // Writes a level as the JSON object the game's level loader reads member by member.
-#include "level_file.h"
+#include "levels/level_file.h"
 
 #include <nlohmann/json.hpp>
 
-namespace level_generator {
+namespace levels {
 namespace {
 
 int flag(bool set) { return set ? 1 : 0; }
@@ -36,4 +36,4 @@ std::string levelFileText(const LevelConfig& config) {
   return json.dump(2) + "\n";
 }
 
-}  // namespace level_generator
+}  // namespace levels

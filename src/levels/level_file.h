@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "level_rules.h"
+#include "levels/level_rules.h"
 
-namespace level_generator {
+namespace levels {
 
 struct LevelConfig {
   int level = 0;
@@ -33,4 +33,4 @@ std::string levelFileName(int level);
 // layout as the hand-made files.
 std::string levelFileText(const LevelConfig& config);
 
-}  // namespace level_generator
+}  // namespace levels

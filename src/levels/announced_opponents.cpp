@@ -1,7 +1,7 @@
 // Reads the announcer's one name table (game_flow::NameGenerator) rather than keeping a copy that could drift.
-#include "announced_opponents.h"
+#include "levels/announced_opponents.h"
 
-namespace level_generator {
+namespace levels {
 namespace {
 
 std::string trimmed(const std::string& text) {
@@ -31,4 +31,4 @@ std::string AnnouncedOpponents::nameFor(int level) {
   return name;
 }
 
-}  // namespace level_generator
+}  // namespace levels

@@ -1,15 +1,12 @@
-// Builds the generated levels in order from fixed seeds: booster pairings shuffled block by block, fresh
-// fun acts for each group of funny objects, the announced opponent every level, and the difficulty curves.
-#include "level_sequence.h"
+// Makes the generated levels one after another from their fixed seeds.
+#include "levels/level_sequence.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <tuple>
 
-#include "announced_opponents.h"
-#include "seeded_random.h"
-
-namespace level_generator {
+namespace levels {
 namespace {
 
 // Any fixed value would do; changing it reshuffles every generated level.
@@ -17,11 +14,6 @@ constexpr std::uint64_t kSeed = 0x5EE5A3D0E1ULL;
 // The opponents past the name table draw from a sequence of their own, so names and boosters never shift
 // each other when either rule changes.
 constexpr std::uint64_t kNameSeed = 0x5EE5A3D0E2ULL;
-
-struct Pairing {
-  Booster player;
-  Booster ai;
-};
 
 // From level 5 the levels come in blocks of six (5-10, 11-16, ...); each block uses each of these pairings
 // once, so both sides meet every booster twice a block and never the same one in one match.
@@ -34,14 +26,14 @@ constexpr std::array<Pairing, 6> kPairings{{
     {Booster::Ring, Booster::FlySaw},
 }};
 constexpr int kBlockLength = static_cast<int>(kPairings.size());
+static_assert(kBlockLength == std::tuple_size_v<LevelSequence::Block>);
 constexpr int kFirstBlockLevel = 5;
 
 static_assert((kFirstGeneratedLevel - kFirstBlockLevel) % kBlockLength == 0,
               "the generated levels start a block of six");
-static_assert((kLastGeneratedLevel - kFirstBlockLevel + 1) % kBlockLength == 0,
+static_assert((kLastShippedLevel - kFirstBlockLevel + 1) % kBlockLength == 0,
               "the generated levels end with a whole block");
-static_assert(kFirstGeneratedLevel > kLastFunUnlockLevel,
-              "every fun act is unlocked in the generated levels");
+static_assert(kFirstGeneratedLevel > kLastFunUnlockLevel, "every fun act is unlocked in the generated levels");
 
 // Levels 39 and 40 as authored, so that the first generated block continues them.
 constexpr std::array<Pairing, 2> kHandMadeEnding{{
@@ -86,39 +78,45 @@ std::array<int, 3> freshFunTypes(SeededRandom& random, int level, std::array<int
 
 }  // namespace
 
-std::vector<LevelConfig> generateLevels() {
-  SeededRandom random(kSeed);
-  AnnouncedOpponents opponents(kNameSeed);
-  std::array<Pairing, 2> before = kHandMadeEnding;
-  std::array<int, 3> previousFunGroup{};
-  std::vector<LevelConfig> levels;
+LevelSequence::LevelSequence()
+    : random_(kSeed), opponents_(kNameSeed), before_(kHandMadeEnding), nextLevel_(kFirstGeneratedLevel) {}
 
-  for (int blockStart = kFirstGeneratedLevel; blockStart <= kLastGeneratedLevel; blockStart += kBlockLength) {
-    const std::array<Pairing, 6> block = shuffledBlock(random, before);
-    before = {block[kBlockLength - 2], block[kBlockLength - 1]};
-
-    for (int i = 0; i < kBlockLength; ++i) {
-      LevelConfig config;
-      config.level = blockStart + i;
-      config.aiName = opponents.nameFor(config.level);
-      config.playerBooster = block[i].player;
-      config.aiBooster = block[i].ai;
-      if (config.playerBooster == Booster::Fun) {
-        config.playerFunTypes = freshFunTypes(random, config.level, previousFunGroup);
-      }
-      if (config.aiBooster == Booster::Fun) {
-        config.aiFunTypes = freshFunTypes(random, config.level, previousFunGroup);
-      }
-      config.aiRingSuccessPossibility = aiRingSuccessPossibility(config.level);
-      config.aiFlySawSuccessPossibility = aiFlySawSuccessPossibility(config.level);
-      config.aiFunPossibility = aiFunPossibility(config.level);
-      config.aiFailPossibility = aiFailPossibility(config.level);
-      config.aiMinScore = aiMinScore(config.level, config.playerBooster, config.aiBooster);
-      config.aiMaxScore = aiMaxScore(config.level, config.playerBooster, config.aiBooster);
-      levels.push_back(config);
-    }
+LevelConfig LevelSequence::next() {
+  const int inBlock = (nextLevel_ - kFirstGeneratedLevel) % kBlockLength;
+  if (inBlock == 0) {
+    block_ = shuffledBlock(random_, before_);
+    before_ = {block_[kBlockLength - 2], block_[kBlockLength - 1]};
   }
+  LevelConfig config;
+  config.level = nextLevel_++;
+  config.aiName = opponents_.nameFor(config.level);
+  config.playerBooster = block_[inBlock].player;
+  config.aiBooster = block_[inBlock].ai;
+  if (config.playerBooster == Booster::Fun)
+    config.playerFunTypes = freshFunTypes(random_, config.level, previousFunGroup_);
+  if (config.aiBooster == Booster::Fun) config.aiFunTypes = freshFunTypes(random_, config.level, previousFunGroup_);
+  config.aiRingSuccessPossibility = aiRingSuccessPossibility(config.level);
+  config.aiFlySawSuccessPossibility = aiFlySawSuccessPossibility(config.level);
+  config.aiFunPossibility = aiFunPossibility(config.level);
+  config.aiFailPossibility = aiFailPossibility(config.level);
+  config.aiMinScore = aiMinScore(config.level, config.playerBooster, config.aiBooster);
+  config.aiMaxScore = aiMaxScore(config.level, config.playerBooster, config.aiBooster);
+  return config;
+}
+
+std::vector<LevelConfig> shippedGeneratedLevels() {
+  LevelSequence sequence;
+  std::vector<LevelConfig> levels;
+  for (int level = kFirstGeneratedLevel; level <= kLastShippedLevel; ++level) levels.push_back(sequence.next());
   return levels;
 }
 
-}  // namespace level_generator
+LevelConfig generatedLevel(int level) {
+  level = std::min(level, kHighestLevel);
+  LevelSequence sequence;
+  LevelConfig config = sequence.next();
+  while (config.level < level) config = sequence.next();
+  return config;
+}
+
+}  // namespace levels
