@@ -65,13 +65,18 @@ TEST(SeesawCommand, AHeadlessRunNamesTheOpponentAndKeepsItsLogAndProgressInTheDa
   std::filesystem::remove_all(data);
 }
 
-TEST(SeesawCommand, ALevelWithoutAFileIsReportedAndTheRunWaitsOutItsFrames) {
+TEST(SeesawCommand, AMissingLevelFileIsReportedAndTheRunWaitsOutItsFrames) {
+  const std::string assets = makeTemporaryFolder();
+  std::filesystem::copy(SEESAW_SOURCE_ASSETS, assets, std::filesystem::copy_options::recursive);
+  std::filesystem::remove(assets + "/levels/Level7.json");
   const std::string data = makeTemporaryFolder();
-  const auto result = runSeesaw({"--headless", "--frames", "30", "--level", "1001", "--data-dir", data});
-  EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_NE(result.standardError.find("Level1001.json"), std::string::npos) << result.standardError;
-  EXPECT_EQ(result.standardError.find("is ready"), std::string::npos) << result.standardError;
+  const auto result =
+      runSeesaw({"--headless", "--frames", "30", "--level", "7", "--assets", assets, "--data-dir", data});
+  std::filesystem::remove_all(assets);
   std::filesystem::remove_all(data);
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_NE(result.standardError.find("Level7.json"), std::string::npos) << result.standardError;
+  EXPECT_EQ(result.standardError.find("is ready"), std::string::npos) << result.standardError;
 }
 
 TEST(SeesawCommand, TwoRunsWithTheSameSeedPrintTheSameLog) {
