@@ -17,7 +17,6 @@ constexpr engine::Vector3 kBalloonOffset{0.0f, 2.0f, 0.0f};
 constexpr engine::Vector3 kTwinsOffset{0.0f, 0.5f, 0.0f};
 constexpr engine::Vector3 kFartOffset{0.0f, -0.64f, 0.0f};
 constexpr engine::Vector3 kBurstOffset{0.0f, 1.0f, 0.0f};
-constexpr float kPenguinYaw = 90.0f;
 constexpr std::string_view kIdleState = jumpers::states::kIdle;
 
 bool musicOn() { return keys::read(keys::MUSIC) == 1; }
@@ -26,7 +25,9 @@ const FunType& row(std::string_view tag) { return *funTypeOfTag(tag); }
 
 }  // namespace
 
-void FunPerformer::Start() {
+void FunPerformer::Start() { fillMaterialTable(); }
+
+void FunPerformer::fillMaterialTable() {
   funnyMaterialsDictionary.clear();
   for (size_t i = 0; i < funnyAnimationsMaterials.size() && i < funnyAnimationsNames.size(); ++i) {
     funnyMaterialsDictionary[funnyAnimationsNames[i]] = funnyAnimationsMaterials[i];
@@ -72,7 +73,7 @@ void FunPerformer::perform(const FunType& type) {
   }
   if (!type.playsState) InvisiblePlayer();
   addProp(type.prop);
-  if (type.soundAtStart) PlaySFX();
+  if (type.soundAtStart && heard()) PlaySFX();
   if (const auto yaw = facing(type)) RotatePlayerToCamera(transform(), *yaw);
   if (type.endsAfter > 0.0f) Invoke("ProcesAfterFun", type.endsAfter);
 }
@@ -111,7 +112,7 @@ void FunPerformer::addProp(FunProp prop) {
     case FunProp::Penguin:
       if (penguinPrefab) {
         engine::GameObject& penguin = propAt(penguinPrefab, "Penguin", engine::Vector3(0.0f), jumper);
-        penguin.transform().setLocalEulerAngles({0.0f, kPenguinYaw, 0.0f});
+        penguin.transform().setLocalEulerAngles({0.0f, penguinYaw(), 0.0f});
       }
       break;
     case FunProp::PeeObject:
@@ -133,7 +134,7 @@ void FunPerformer::PlaySFX() {
 
 void FunPerformer::DisplayFartSmoke() {
   if (fartPrefab) propAt(fartPrefab, "Fart", kFartOffset, transform());
-  PlaySFX();
+  if (heard()) PlaySFX();
 }
 
 void FunPerformer::RotatePlayerToCamera(engine::Transform& _object, float _angle) {

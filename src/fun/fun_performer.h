@@ -1,7 +1,8 @@
-// FunPerformer: what the player's and the AI's fun controllers share: the fourteen comic acts of the fun
-// catalogue, performed on the owning jumper (its state, props, material, facing and sound), the material
-// table, the "Double" count, and the pieces of the start and end steps that both sides take alike. Each
-// side adds its own catch handler, start step and end step around them.
+// FunPerformer: what the player's and the AI's fun controllers and the unlock showcase share: the fourteen
+// comic acts of the fun catalogue, performed on the owning character (its state, props, material, facing
+// and sound), the material table, the "Double" count, and the pieces of the start and end steps that both
+// jumpers take alike. Each side adds its own catch handler, start step and end step around them; the
+// showcase performs the acts silently and ends them its own way.
 #pragma once
 
 #include <optional>
@@ -104,6 +105,13 @@ class FunPerformer : public engine::Behaviour {
   virtual std::optional<float> facing(const FunType& type) const = 0;
   // Whether this side stores the fun name before performing `type`.
   virtual bool storesName(const FunType& /*type*/) const { return true; }
+  // Whether this side's acts are heard (their sound, with the music lowered under it).
+  virtual bool heard() const { return true; }
+  // The penguin's yaw under its hidden jumper: side on, as the jumpers stand on the see-saw.
+  virtual float penguinYaw() const { return 90.0f; }
+
+  // The material table from its two arrays.
+  void fillMaterialTable();
 
   // Selects the act by a funny object's tag and performs it; false (and nothing done) for any other tag.
   bool performTag(std::string_view tag);

@@ -1,4 +1,5 @@
-// Making the boosters' templates: shapes, trigger volumes, behaviours and the board's bounce clip.
+// Making the boosters' templates: shapes, trigger volumes, behaviours and the board's bounce clip, and the
+// unlock showcase's circle and board in the same looks.
 #include "scene/booster_templates.h"
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "boosters/rings_parent_controller.h"
 #include "boosters/scene_names.h"
 #include "boosters/third_ring_controller.h"
+#include "boosters/unlock_airboard.h"
 #include "engine/animation/animation.h"
 #include "engine/mesh_shape.h"
 #include "engine/physics/collider.h"
@@ -140,6 +142,18 @@ GameObject& ring(engine::World& world, GameObject& group, int number) {
   return ringObject;
 }
 
+// The unlock showcase's circle: the three hoops as the ring group hangs them, with nothing to pass through
+// or break.
+GameObject& magicalCircle(engine::World& world) {
+  GameObject& group = world.createObject("Magical Circle");
+  for (int n = 1; n <= boosters::names::kRingCount; ++n) {
+    GameObject& ringObject = part(world, std::string(boosters::names::kRingPrefix) + std::to_string(n), group,
+                                  {0.0f, bv::kRingHeights[static_cast<size_t>(n - 1)], 0.0f});
+    hoopLook(part(world, "Hoop", ringObject, Vector3(0.0f)));
+  }
+  return group;
+}
+
 GameObject& ringGroup(engine::World& world) {
   GameObject& group = world.createObject("Ring Group");
   for (const float height : bv::kPassSlabHeights) {
@@ -224,8 +238,8 @@ GameObject& sawBlade(engine::World& world, GameObject& parent, bool spinning) {
   return blade;
 }
 
-GameObject& flySaw(engine::World& world) {
-  GameObject& root = world.createObject("Fly Saw Board");
+// The board as it flies: board, spinning blade, jets, the solid top it is landed on and its bounce clip.
+engine::Animation& sawLook(engine::World& world, GameObject& root) {
   GameObject& board = sawBoard(world, root, "Board", bv::kBoardSize);
   sawBlade(world, board, true);
   for (const float end : {-1.0f, 1.0f}) {
@@ -233,8 +247,20 @@ GameObject& flySaw(engine::World& world) {
     jet.addComponent<engine::MeshShape>(Primitive::Sphere, Vector3(0.22f, 0.14f, 0.22f), kJet);
   }
   root.addComponent<engine::BoxCollider>().size = bv::kBoardSize;
-  auto& bounce = root.addComponent<engine::Animation>(boardBounce());
-  root.addComponent<boosters::FlySawController>().anim = bounce;
+  return root.addComponent<engine::Animation>(boardBounce());
+}
+
+GameObject& flySaw(engine::World& world) {
+  GameObject& root = world.createObject("Fly Saw Board");
+  root.addComponent<boosters::FlySawController>().anim = sawLook(world, root);
+  return root;
+}
+
+// The unlock showcase's board: the same look, bouncing under every landing, never broken, never slowing
+// the match.
+GameObject& airBoard(engine::World& world) {
+  GameObject& root = world.createObject("Air Board");
+  root.addComponent<boosters::UnlockAirboard>().anim = sawLook(world, root);
   return root;
 }
 
@@ -324,6 +350,8 @@ BoosterTemplates boosterTemplates(engine::World& world) {
   made.rings = ringGroup;
   made.flySaw = flySaw;
   made.brokenFlySaw = brokenFlySaw;
+  made.magicalCircle = magicalCircle;
+  made.airBoard = airBoard;
   made.playerFunnyObjects = [](engine::World& w) -> GameObject& { return funnyObjects(w, -1.0f); };
   made.aiFunnyObjects = [](engine::World& w) -> GameObject& { return funnyObjects(w, 1.0f); };
   for (const fun::FunType& type : fun::kFunTypes) {

@@ -1,6 +1,7 @@
 // The boosters' object templates, made in code: the ring group with its three hoops, the broken ring, the
 // pass burst, the fly saw with its spinning blade and its broken twin, and each side's three funny objects
-// with their icons. The spawners create instances of them; the spawned behaviours rely on their shapes.
+// with their icons, and the unlock showcase's circle and board. The spawners create instances of them; the
+// spawned behaviours rely on their shapes.
 #pragma once
 
 #include <string>
@@ -14,6 +15,10 @@ struct BoosterTemplates {
   engine::ObjectTemplate rings;
   engine::ObjectTemplate flySaw;
   engine::ObjectTemplate brokenFlySaw;
+  // The unlock showcase's own: the rings' look without their match behaviours, and the board that bounces
+  // under the showcase character ("Air Board").
+  engine::ObjectTemplate magicalCircle;
+  engine::ObjectTemplate airBoard;
   engine::ObjectTemplate playerFunnyObjects;  // across the player's lane
   engine::ObjectTemplate aiFunnyObjects;      // across the AI's lane
   // The spawners' tag and icon lists, fun type by fun type (catalogue order).

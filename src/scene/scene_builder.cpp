@@ -1,6 +1,6 @@
 // Builds the scene: the sound table, the scenery, the see-saw and its two jumpers with their boosters and
-// fun acts, the panels, the match director and the fun panel, then the level configuration that holds the
-// match back until the level file has named an opponent.
+// fun acts, the panels, the match director, the fun panel and the unlock showcase, then the level
+// configuration that holds the match back until the level file has named an opponent.
 #include "scene/scene_builder.h"
 
 #include "engine/world.h"
@@ -12,6 +12,7 @@
 #include "scene/jumpers_scene.h"
 #include "scene/match_scene.h"
 #include "scene/sound_table.h"
+#include "scene/unlock_showcase_scene.h"
 
 namespace scene {
 
@@ -20,9 +21,11 @@ void buildScene(engine::World& world, std::shared_ptr<const engine::AnimatorCont
   const EnvironmentParts environment = buildEnvironment(world);
   const JumperParts jumpers = buildJumpers(world, environment, character);
   buildBoosters(world, jumpers);
-  buildFunActs(world, jumpers, std::move(character));
+  buildFunActs(world, jumpers, character);
   const MatchParts match = buildMatch(world, environment, jumpers);
   buildFunPanel(world, jumpers);
+  buildUnlockShowcase(world, *match.unlockObject, jumpers.playerFunController->playerDefaultMaterial,
+                      std::move(character));
 
   // At load only the configuration runs: the match director's object is inactive and the loading panel up.
   auto& config = world.createObject("Game Config").addComponent<game_flow::GameConfig>();
