@@ -216,11 +216,16 @@ GameObject& sawBoard(engine::World& world, GameObject& parent, const std::string
   return board;
 }
 
-// The upright blade under the board with its teeth and hub; `spinning` gives it its spinner (the broken
-// twin's is still). The blade's own axis is turned to face the camera, so it spins in the picture's plane.
-GameObject& sawBlade(engine::World& world, GameObject& parent, bool spinning) {
-  GameObject& blade = part(world, "Blade", parent, {0.0f, -bv::kBladeDrop, 0.0f});
-  blade.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
+// How the blade hangs under the board: upright, its axis turned to face the camera so it spins in the
+// picture's plane, or laid flat just under the board like a rotor.
+enum class BladeHang { Upright, Flat };
+
+// The blade under the board with its teeth and hub; `spinning` gives it its spinner (the broken twin's is
+// still).
+GameObject& sawBlade(engine::World& world, GameObject& parent, bool spinning, BladeHang hang = BladeHang::Upright) {
+  const bool upright = hang == BladeHang::Upright;
+  GameObject& blade = part(world, "Blade", parent, {0.0f, upright ? -bv::kBladeDrop : -bv::kFlatBladeDrop, 0.0f});
+  if (upright) blade.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
   blade.addComponent<engine::MeshShape>(Primitive::Cylinder,
                                         Vector3(bv::kBladeDiameter, bv::kBladeThickness, bv::kBladeDiameter), kBlade);
   GameObject& hub = part(world, "Hub", blade, Vector3(0.0f));
@@ -239,9 +244,9 @@ GameObject& sawBlade(engine::World& world, GameObject& parent, bool spinning) {
 }
 
 // The board as it flies: board, spinning blade, jets, the solid top it is landed on and its bounce clip.
-engine::Animation& sawLook(engine::World& world, GameObject& root) {
+engine::Animation& sawLook(engine::World& world, GameObject& root, BladeHang hang) {
   GameObject& board = sawBoard(world, root, "Board", bv::kBoardSize);
-  sawBlade(world, board, true);
+  sawBlade(world, board, true, hang);
   for (const float end : {-1.0f, 1.0f}) {
     GameObject& jet = part(world, "Jet", board, {end * bv::kBoardSize.x * 0.42f, -bv::kBoardSize.y, 0.0f});
     jet.addComponent<engine::MeshShape>(Primitive::Sphere, Vector3(0.22f, 0.14f, 0.22f), kJet);
@@ -252,15 +257,16 @@ engine::Animation& sawLook(engine::World& world, GameObject& root) {
 
 GameObject& flySaw(engine::World& world) {
   GameObject& root = world.createObject("Fly Saw Board");
-  root.addComponent<boosters::FlySawController>().anim = sawLook(world, root);
+  root.addComponent<boosters::FlySawController>().anim = sawLook(world, root, BladeHang::Upright);
   return root;
 }
 
-// The unlock showcase's board: the same look, bouncing under every landing, never broken, never slowing
-// the match.
+// The unlock showcase's board: the same board, bouncing under every landing, never broken, never slowing
+// the match. It hangs low over the showcase's podium, so its blade spins flat under it instead of reaching
+// down into the podium.
 GameObject& airBoard(engine::World& world) {
   GameObject& root = world.createObject("Air Board");
-  root.addComponent<boosters::UnlockAirboard>().anim = sawLook(world, root);
+  root.addComponent<boosters::UnlockAirboard>().anim = sawLook(world, root, BladeHang::Flat);
   return root;
 }
 

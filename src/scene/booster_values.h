@@ -56,6 +56,8 @@ inline constexpr float kTrimHeight = 0.12f;  // the orange stripe along both lon
 inline constexpr float kBladeDiameter = 1.7f;
 inline constexpr float kBladeThickness = 0.08f;
 inline constexpr float kBladeDrop = 0.7f;  // the blade's middle below the board's
+// The showcase board's blade, laid flat: just under the board, clear of its jets' tops.
+inline constexpr float kFlatBladeDrop = 0.26f;
 inline constexpr int kBladeTeeth = 14;
 inline constexpr float kToothSize = 0.2f;
 inline constexpr float kBladeSpin = 540.0f;  // degrees per second of scaled time: a blur in normal time

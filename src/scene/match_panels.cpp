@@ -295,7 +295,7 @@ Unlock buildUnlock(engine::GameObject& canvas, const Director& director) {
   engine::GameObject& panel = hiddenPanel(canvas, "Unlock Panel");
   unlock.panel = panel;
   // Dark bands top and bottom for the words; the middle stays clear for the showcase character.
-  auto& top = ui::piece(panel, "Unlock Top Band", {{0.5f, 1.0f}, {0.0f, 0.0f}, {1080.0f, 900.0f}, {0.5f, 1.0f}})
+  auto& top = ui::piece(panel, "Unlock Top Band", {{0.5f, 1.0f}, {0.0f, 0.0f}, {1080.0f, 720.0f}, {0.5f, 1.0f}})
                   .addComponent<engine::Image>();
   top.sprite = pictures::verticalGradient("Unlock Top", mv::kShade, {mv::kShade.r, mv::kShade.g, mv::kShade.b, 0.0f});
   auto& bottom = ui::piece(panel, "Unlock Bottom Band", {{0.5f, 0.0f}, {0.0f, 0.0f}, {1080.0f, 600.0f}, {0.5f, 0.0f}})
@@ -303,10 +303,12 @@ Unlock buildUnlock(engine::GameObject& canvas, const Director& director) {
   bottom.sprite =
       pictures::verticalGradient("Unlock Bottom", {mv::kShade.r, mv::kShade.g, mv::kShade.b, 0.0f}, mv::kShade);
 
-  ui::title(panel, "Unlock Title", "NEW UNLOCK!", fromTop(190.0f, {960.0f, 140.0f}), {104.0f, mv::kGold});
-  constexpr float kFrame = 340.0f;
-  constexpr float kPicture = 300.0f;
-  auto& frame = ui::piece(panel, "Unlock Frame", fromTop(480.0f, {kFrame, kFrame})).addComponent<engine::Image>();
+  ui::title(panel, "Unlock Title", "NEW UNLOCK!", fromTop(170.0f, {960.0f, 140.0f}), {104.0f, mv::kGold});
+  // A small badge of the item under the title: the showcase character below performs it at full size.
+  constexpr float kFrame = 160.0f;
+  constexpr float kPicture = 138.0f;
+  constexpr float kScale = kPicture / 300.0f;
+  auto& frame = ui::piece(panel, "Unlock Frame", fromTop(320.0f, {kFrame, kFrame})).addComponent<engine::Image>();
   frame.sprite = pictures::disc(kFrame);
   frame.color = mv::kGold;
   engine::GameObject& picture =
@@ -315,13 +317,16 @@ Unlock buildUnlock(engine::GameObject& canvas, const Director& director) {
   card.sprite = pictures::disc(kPicture);
   // Children 0 and 1 are the extras the director shows for "Alfa Bird" and "UP!": a feather drifting
   // beside the bird, a cloud under the balloon. Both start hidden.
-  ui::emoji(picture, "Alfa Bird Extra", "🪶", centred({115.0f, 105.0f}, {110.0f, 110.0f}), 90.0f)
+  ui::emoji(picture, "Alfa Bird Extra", "🪶", centred({115.0f * kScale, 105.0f * kScale}, Vector2(110.0f * kScale)),
+            90.0f * kScale)
       .gameObject()
       .setActive(false);
-  ui::emoji(picture, "UP! Extra", "☁", centred({-105.0f, -100.0f}, {120.0f, 120.0f}), 100.0f)
+  ui::emoji(picture, "UP! Extra", "☁", centred({-105.0f * kScale, -100.0f * kScale}, Vector2(120.0f * kScale)),
+            100.0f * kScale)
       .gameObject()
       .setActive(false);
-  auto& glyph = ui::emoji(picture, "Unlock Item Picture", "🎁", centred({0.0f, 0.0f}, {200.0f, 200.0f}), 180.0f);
+  auto& glyph = ui::emoji(picture, "Unlock Item Picture", "🎁", centred({0.0f, 0.0f}, Vector2(200.0f * kScale)),
+                          180.0f * kScale);
   auto& animator = picture.addComponent<engine::Animator>(unlockPictureController(mv::unlockItems()));
   auto& shownPicture = picture.addComponent<UnlockPicture>();
   shownPicture.animator = animator;
@@ -331,8 +336,8 @@ Unlock buildUnlock(engine::GameObject& canvas, const Director& director) {
   pulse.swell = mv::kUnlockSwell;
   unlock.itemImage = card;
 
-  unlock.itemName = ui::label(panel, "Unlocked Item Name", "", fromTop(740.0f, {960.0f, 120.0f}), {96.0f, mv::kWhite});
-  ui::title(panel, "Unlock Hint", "Yours from now on!", fromBottom(440.0f, {960.0f, 64.0f}),
+  unlock.itemName = ui::label(panel, "Unlocked Item Name", "", fromTop(470.0f, {960.0f, 120.0f}), {96.0f, mv::kWhite});
+  ui::title(panel, "Unlock Hint", "Yours from now on!", fromBottom(400.0f, {960.0f, 64.0f}),
             {mv::kCaptionText + 6.0f, mv::kWhite});
   ui::pillButton(panel, "Unlock Button", "COOL!", fromBottom(240.0f, mv::kMainButton), mv::kGo, mv::kMainButtonText,
                  call(director, &game_flow::GameManager::UnlockButtonClicked));
