@@ -32,6 +32,7 @@
 #include "scene/match_pictures.h"
 #include "scene/screen_pin.h"
 #include "scene/shard_scatter.h"
+#include "scene/steady_emitter.h"
 #include "scene/ui_building.h"
 #include "scene/unlock_pictures.h"
 
@@ -143,13 +144,23 @@ GameObject& ring(engine::World& world, GameObject& group, int number) {
 }
 
 // The unlock showcase's circle: the three hoops as the ring group hangs them, with nothing to pass through
-// or break.
+// or break, each giving off a steady twinkle of the sparks a pass would burst into.
 GameObject& magicalCircle(engine::World& world) {
   GameObject& group = world.createObject("Magical Circle");
   for (int n = 1; n <= boosters::names::kRingCount; ++n) {
     GameObject& ringObject = part(world, std::string(boosters::names::kRingPrefix) + std::to_string(n), group,
                                   {0.0f, bv::kRingHeights[static_cast<size_t>(n - 1)], 0.0f});
     hoopLook(part(world, "Hoop", ringObject, Vector3(0.0f)));
+    GameObject& twinkle = part(world, "Twinkle", ringObject, Vector3(0.0f));
+    auto& sparks = twinkle.addComponent<engine::ParticleBurst>();
+    sparks.color = bv::kRingSpark;
+    sparks.speed = bv::kTwinkleSpeed;
+    sparks.lifetime = bv::kTwinkleLife;
+    sparks.gravity = bv::kTwinkleGravity;
+    sparks.size = bv::kTwinkleSize;
+    auto& emitter = twinkle.addComponent<SteadyEmitter>();
+    emitter.interval = bv::kTwinkleInterval;
+    emitter.perPuff = 1;
   }
   return group;
 }

@@ -116,6 +116,13 @@ inline constexpr engine::Color kBonusColor{1.0f, 0.85f, 0.2f, 1.0f};
 // --- effects ---
 
 inline constexpr int kPassBurstCount = 24;
+// The showcase circle's twinkle: one spark per hoop every tenth of a second, drifting out past the rim and
+// a little upwards, gone in under a second, so a few always glitter round each hoop.
+inline constexpr float kTwinkleInterval = 0.1f;
+inline constexpr float kTwinkleSpeed = 1.4f;
+inline constexpr float kTwinkleLife = 0.8f;
+inline constexpr float kTwinkleGravity = -0.8f;
+inline constexpr float kTwinkleSize = 0.12f;
 inline constexpr float kPassBurstSpeed = 2.5f;
 inline constexpr float kPassBurstLife = 0.8f;
 
