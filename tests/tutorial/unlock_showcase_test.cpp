@@ -1,18 +1,20 @@
 // The unlock showcase on its real stage, with the real physics and clips: every item of the unlock list
 // shows at the top of the jump what it names, a move comes round on every jump, the acts are silent, the
 // magical circle hangs at half size with the character hidden, the air board keeps the character
-// bouncing, and a level past the end of the list shows nothing.
+// bouncing, the developer's key J jumps, and a level past the end of the list shows nothing.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/animation/animation.h"
 #include "engine/animation/animation_system.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/ui_system.h"
@@ -31,6 +33,16 @@ using tutorial::UnlockMovementController;
 
 constexpr const char* kCostume = "Costume Player";
 
+// A keyboard whose keys the test presses, each for one frame.
+struct Keyboard : engine::InputSource {
+  engine::InputSample sample(double /*realTime*/) override {
+    engine::InputSample now;
+    now.keysPressed.swap(pressed);
+    return now;
+  }
+  std::vector<engine::Key> pressed;
+};
+
 engine::GameObject* descendant(engine::Transform& under, const std::string& name) {
   for (engine::Transform* child : under.children()) {
     if (child->gameObject().name == name) return &child->gameObject();
@@ -42,6 +54,9 @@ engine::GameObject* descendant(engine::Transform& under, const std::string& name
 class ShowcaseTest : public testing_support::WorldTest {
  protected:
   ShowcaseTest() {
+    auto input = std::make_unique<Keyboard>();
+    keyboard = input.get();
+    engine::Input::install(world, std::move(input));
     engine::installUi(world, nullptr, nullptr);
     engine::installPhysics(world);
     engine::installAnimation(world);
@@ -70,6 +85,7 @@ class ShowcaseTest : public testing_support::WorldTest {
     build();
   }
   ~ShowcaseTest() override {
+    game_flow::GameManager::debugKeys = false;
     game_flow::GameManager::instance = nullptr;
     presentation::AudioManager::instance = nullptr;
   }
@@ -129,6 +145,7 @@ class ShowcaseTest : public testing_support::WorldTest {
     throw std::runtime_error("no sound " + name);
   }
 
+  Keyboard* keyboard = nullptr;
   game_flow::GameManager* director = nullptr;
   presentation::AudioManager* table = nullptr;
   engine::GameObject* unlockObject = nullptr;
@@ -290,6 +307,19 @@ TEST_F(ShowcaseTest, TheAirBoardKeepsTheCharacterBouncingOnIt) {
   EXPECT_GE(landings, 3) << "it keeps bouncing";
   EXPECT_GT(lowest, boardTop - 0.05f) << "it lands on the board, never falls through";
   EXPECT_GT(highest, showcase->jumpPoint->transform().position().y - 1.0f) << "each bounce rises up to the top";
+}
+
+TEST_F(ShowcaseTest, TheKeyJPlaysTheJumpWhenTheAppAllowsItsDebugKeys) {
+  openFor("Magical Circle");  // a showcase that never jumps on its own
+  runFrames(2);
+  keyboard->pressed = {engine::Key::J};
+  runFrames(1);
+  EXPECT_NE(state(), "Jump") << "a stray key does nothing";
+
+  game_flow::GameManager::debugKeys = true;
+  keyboard->pressed = {engine::Key::J};
+  runFrames(1);
+  EXPECT_EQ(state(), "Jump");
 }
 
 TEST_F(ShowcaseTest, ALevelPastTheEndOfTheListShowsNothing) {
