@@ -72,8 +72,6 @@ class UnlockMovementController : public fun::FunPerformer {
   void ProcesAfterFun(const std::string& _mode) override;
   void ProcesAfterFun() override;
 
-  // The item shown, looked up before the first frame: entry "LEVEL" of the director's unlock list.
-  const std::string& unlockedItem() const { return item_; }
   // Past the end of the list (or without a director) the showcase shows nothing at all.
   bool isPastTheList() const { return pastTheList_; }
 
@@ -86,9 +84,11 @@ class UnlockMovementController : public fun::FunPerformer {
   float penguinYaw() const override { return 0.0f; }
 
  private:
-  // What an act leaves shown on the character, gone, and its own look back.
+  // What both end steps share: the clip back in scaled time, the act's props gone, the pee hidden and the
+  // body shown again.
   void clearAct();
 
+  // The item shown, looked up before the first frame: entry "LEVEL" of the director's unlock list.
   std::string item_;
   bool pastTheList_ = false;
 };
