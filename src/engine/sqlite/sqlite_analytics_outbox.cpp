@@ -20,6 +20,7 @@ namespace {
 
 using sqlite::bindText;
 using sqlite::Db;
+using sqlite::Problem;
 using sqlite::Statement;
 using sqlite::StatementUse;
 
@@ -77,10 +78,7 @@ class SqliteAnalyticsOutbox final : public AnalyticsOutbox {
     sqlite3_bind_int64(s_.nextPending.get(), 1, after);
     sqlite3_bind_int64(s_.nextPending.get(), 2, upTo);
     const int rc = sqlite3_step(s_.nextPending.get());
-    if (rc == SQLITE_ROW) {
-      failing_ = false;
-      return eventOfRow(s_.nextPending.get());
-    }
+    if (rc == SQLITE_ROW) return eventOfRow(s_.nextPending.get());
     done(rc, "cannot read the outbox");
     return std::nullopt;
   }
@@ -88,10 +86,7 @@ class SqliteAnalyticsOutbox final : public AnalyticsOutbox {
   std::int64_t lastSequence() override {
     const StatementUse use(s_.lastSequence.get());
     const int rc = sqlite3_step(s_.lastSequence.get());
-    if (rc == SQLITE_ROW) {
-      failing_ = false;
-      return sqlite3_column_int64(s_.lastSequence.get(), 0);
-    }
+    if (rc == SQLITE_ROW) return sqlite3_column_int64(s_.lastSequence.get(), 0);
     done(rc, "cannot read the outbox");
     return 0;
   }
@@ -125,40 +120,42 @@ class SqliteAnalyticsOutbox final : public AnalyticsOutbox {
     done(rc == SQLITE_OK ? sqlite3_step(statement.get()) : rc, "cannot record a delivery attempt");
   }
 
-  // True when the statement ran to its end. Failures (a full disk, a lock held by another copy of the
-  // game) are logged once per run of them, not once per event.
+  // True when the statement ran to its end. Failures (a full disk, a lock held by another program) are
+  // logged once per cause, not once per event.
   bool done(int rc, const char* what) {
-    if (rc == SQLITE_DONE) {
-      failing_ = false;
-      return true;
-    }
-    if (!failing_) Log::debug(std::string("Analytics: ") + what + " (" + sqlite3_errmsg(db_.get()) + ")");
-    failing_ = true;
+    if (rc == SQLITE_DONE) return true;
+    failures_.report(rc, std::string("Analytics: ") + what + " (" + sqlite3_errstr(rc) + ")");
     return false;
   }
 
   // Declared first so it is closed last, after its statements are finalised.
   Db db_;
   Statements s_;
-  bool failing_ = false;
+  sqlite::FailureLog failures_;
 };
 
 // `file` is a path, or ":memory:" for a database that lives only as long as the outbox.
-std::unique_ptr<AnalyticsOutbox> tryOpen(const std::string& file, bool inMemory, std::string& error) {
-  Db db = sqlite::open(file, error);
+std::unique_ptr<AnalyticsOutbox> tryOpen(const std::string& file, bool inMemory, Problem& problem) {
+  Db db = sqlite::open(file, problem);
   if (!db) return nullptr;
   if (!inMemory) {
-    if (!sqlite::checkForUse(db.get(), error)) return nullptr;
-    sqlite::releaseWalFiles(db.get());
+    if (!sqlite::checkForUse(db.get(), problem)) return nullptr;
+    // Delivered events must leave the outbox, or every start would send them again: a file that cannot be
+    // written is left for a start that can.
+    if (sqlite::readOnly(db.get())) {
+      problem = {SQLITE_READONLY, "the file can be read but not written"};
+      return nullptr;
+    }
   }
-  if (!sqlite::exec(db.get(), kCreateTable, error)) return nullptr;
+  if (!sqlite::exec(db.get(), kCreateTable, problem)) return nullptr;
+  if (!inMemory) sqlite::releaseWalFiles(db.get());
 
   Statements s;
   for (auto [sql, statement] :
        {std::pair{kInsert, &s.insert}, std::pair{kNextPending, &s.nextPending},
         std::pair{kLastSequence, &s.lastSequence}, std::pair{kDelete, &s.remove},
         std::pair{kRecordFailure, &s.recordFailure}, std::pair{kReject, &s.reject}, std::pair{kAll, &s.all}}) {
-    if (!sqlite::prepare(db.get(), sql, *statement, error)) return nullptr;
+    if (!sqlite::prepare(db.get(), sql, *statement, problem)) return nullptr;
   }
   return std::make_unique<SqliteAnalyticsOutbox>(std::move(db), std::move(s));
 }
@@ -171,19 +168,19 @@ std::unique_ptr<AnalyticsOutbox> inMemory(const std::string& why) {
 }  // namespace
 
 std::unique_ptr<AnalyticsOutbox> openMemoryAnalyticsOutbox() {
-  std::string error;
-  std::unique_ptr<AnalyticsOutbox> outbox = tryOpen(":memory:", true, error);
+  Problem problem;
+  std::unique_ptr<AnalyticsOutbox> outbox = tryOpen(":memory:", true, problem);
   if (!outbox) {
     // Only a broken SQLite or no memory at all gets here; the game cannot report without an outbox.
-    Log::debug("Analytics: cannot open an in-memory outbox (" + error + ")");
+    Log::debug("Analytics: cannot open an in-memory outbox (" + problem.text + ")");
     std::abort();
   }
   return outbox;
 }
 
 std::unique_ptr<AnalyticsOutbox> openSqliteAnalyticsOutbox(const std::filesystem::path& folder) {
-  const auto onDisk = [](const std::filesystem::path& file, std::string& error) {
-    return tryOpen(file.string(), false, error);
+  const auto onDisk = [](const std::filesystem::path& file, Problem& problem) {
+    return tryOpen(file.string(), false, problem);
   };
   return sqlite::openReplacingDamaged<AnalyticsOutbox>(folder, kFileName, "Analytics: ", onDisk, inMemory);
 }

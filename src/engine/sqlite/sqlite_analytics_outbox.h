@@ -8,10 +8,12 @@
 
 namespace engine {
 
-// Opens folder/analytics.db, creating the folder and the file when missing. A file that cannot be opened or
-// fails its integrity check is moved aside to analytics.db.corrupt-<unix time> (with its -wal and -shm) and
-// a fresh one is started; when not even a fresh file can be created the outbox lives in memory. Each case
-// logs one line; the call never fails.
+// Opens folder/analytics.db, creating the folder and the file when missing. A file that is not a database, fails
+// its integrity check or holds an events table of another shape is moved aside to analytics.db.corrupt-<unix
+// time> (with its -wal and -shm) and a fresh one is started. A file that cannot be written now (read-only,
+// locked by another program, a full disk) is left as it is, its pending events with it, for the next start; the
+// events of this run then wait in memory, as they do when not even a fresh file can be created. Each case logs
+// one line; the call never fails.
 std::unique_ptr<AnalyticsOutbox> openSqliteAnalyticsOutbox(const std::filesystem::path& folder);
 
 // An outbox in an in-memory database: the same behaviour, gone when closed. For tests.

@@ -10,7 +10,8 @@ namespace fs = std::filesystem;
 
 // The database file and, after its name, SQLite's WAL companions: they belong together and move aside together.
 constexpr const char* kDatabaseSuffixes[] = {"", "-wal", "-shm"};
-// Milliseconds a statement waits for a lock held by another copy of the game before it gives up.
+// Milliseconds a statement waits for a lock held by another program (a backup, a viewer of the file) before it
+// gives up; a second copy of the game is kept away by the data folder's lock.
 constexpr int kBusyTimeoutMs = 250;
 
 bool present(const fs::path& path) {
@@ -22,72 +23,83 @@ void persistWal(sqlite3* db, int persist) { sqlite3_file_control(db, "main", SQL
 
 }  // namespace
 
+Problem problemOf(sqlite3* db) {
+  if (!db) return {SQLITE_NOMEM, "out of memory"};
+  return {sqlite3_errcode(db) & 0xff, sqlite3_errmsg(db)};
+}
+
+void FailureLog::report(int code, const std::string& line) {
+  const auto cause = static_cast<size_t>(code & 0xff);
+  if (told_.test(cause)) return;
+  told_.set(cause);
+  Log::debug(line);
+}
+
 int bindText(sqlite3_stmt* statement, int index, std::string_view text) {
   return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
-std::string errorOf(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
-
-std::optional<std::string> firstRow(sqlite3* db, const char* sql, std::string& error) {
+std::optional<std::string> firstRow(sqlite3* db, const char* sql, Problem& problem) {
   sqlite3_stmt* raw = nullptr;
   if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) {
-    error = errorOf(db);
+    problem = problemOf(db);
     return std::nullopt;
   }
   const Statement statement(raw);
   if (sqlite3_step(raw) != SQLITE_ROW) {
-    error = errorOf(db);
+    problem = problemOf(db);
     return std::nullopt;
   }
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
   return std::string(text ? text : "");
 }
 
-bool prepare(sqlite3* db, const char* sql, Statement& statement, std::string& error) {
+bool prepare(sqlite3* db, const char* sql, Statement& statement, Problem& problem) {
   sqlite3_stmt* raw = nullptr;
   const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
   statement.reset(raw);
-  if (rc != SQLITE_OK) error = errorOf(db);
+  if (rc != SQLITE_OK) problem = problemOf(db);
   return rc == SQLITE_OK;
 }
 
-bool exec(sqlite3* db, const char* sql, std::string& error) {
+bool exec(sqlite3* db, const char* sql, Problem& problem) {
   char* message = nullptr;
-  if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
-  error = message ? message : errorOf(db);
+  const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+  if (rc == SQLITE_OK) return true;
+  problem = {rc & 0xff, message ? message : sqlite3_errstr(rc)};
   sqlite3_free(message);
   return false;
 }
 
-Db open(const std::string& file, std::string& error) {
+Db open(const std::string& file, Problem& problem) {
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   Db db(raw);  // SQLite hands back a handle to close even when the open fails
   if (rc == SQLITE_OK) return db;
-  error = errorOf(raw);
+  problem = problemOf(raw);
   return nullptr;
 }
 
-bool checkForUse(sqlite3* db, std::string& error) {
-  if (sqlite3_db_readonly(db, "main") == 1) {
-    error = "the file is read-only";
-    return false;
-  }
+bool readOnly(sqlite3* db) { return sqlite3_db_readonly(db, "main") == 1; }
+
+bool checkForUse(sqlite3* db, Problem& problem) {
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
   persistWal(db, 1);
 
   // A file that is not a database at all fails here too ("file is not a database").
-  const auto integrity = firstRow(db, "PRAGMA integrity_check", error);
+  const auto integrity = firstRow(db, "PRAGMA integrity_check", problem);
   if (!integrity) return false;
   if (*integrity != "ok") {
-    error = "integrity check: " + *integrity;
+    problem = {SQLITE_CORRUPT, "integrity check: " + *integrity};
     return false;
   }
+  // A file that cannot be written is read as it is: its journal cannot change, and nothing is committed to it.
+  if (readOnly(db)) return true;
 
-  const auto mode = firstRow(db, "PRAGMA journal_mode=WAL", error);
+  const auto mode = firstRow(db, "PRAGMA journal_mode=WAL", problem);
   if (!mode) return false;
   if (*mode != "wal") {
-    error = "cannot switch to WAL mode (still " + *mode + ")";
+    problem = {SQLITE_ERROR, "cannot switch to WAL mode (still " + *mode + ")"};
     return false;
   }
 
@@ -95,7 +107,7 @@ bool checkForUse(sqlite3* db, std::string& error) {
   // survives the game being killed but not a power cut or an OS crash: the last level won or an event
   // acknowledged to the game could vanish. FULL costs about 200-300 µs a write here against 30 µs, and the
   // game writes a handful of keys and events a match.
-  return exec(db, "PRAGMA synchronous=FULL", error);
+  return exec(db, "PRAGMA synchronous=FULL", problem);
 }
 
 void releaseWalFiles(sqlite3* db) { persistWal(db, 0); }

@@ -1,9 +1,10 @@
-// What the game's SQLite files share: handles that close themselves, checked opening in WAL mode, and moving a
-// damaged database aside so the game can start a fresh one.
+// What the game's SQLite files share: handles that close themselves, checked opening in WAL mode, failures logged
+// once per cause, and moving a damaged database aside so the game can start a fresh one.
 #pragma once
 
 #include <sqlite3.h>
 
+#include <bitset>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -40,28 +41,55 @@ class StatementUse {
   sqlite3_stmt* statement_;
 };
 
+// Why a database could not be used: SQLite's primary result code and the words for the log.
+struct Problem {
+  int code = SQLITE_OK;
+  std::string text;
+
+  // The file is not a database, is damaged inside or holds a table of another shape. Only such a file is moved
+  // aside: a busy, locked, read-only or full one still holds the player's progress and is kept as it is.
+  bool damaged() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
+};
+
+// The connection's last error as a problem, or what a null handle means.
+Problem problemOf(sqlite3* db);
+
+// Logs a failure of a store in use once for each cause in a run: a full disk or a lock held by another
+// program fails every write alike, and one line says it.
+class FailureLog {
+ public:
+  // Logs `line` unless a failure with the same result code has been logged already.
+  void report(int code, const std::string& line);
+  // Counts a cause as told, when the line that opened the store has said it.
+  void told(int code) { told_.set(static_cast<size_t>(code & 0xff)); }
+
+ private:
+  std::bitset<256> told_;  // by primary result code
+};
+
 int bindText(sqlite3_stmt* statement, int index, std::string_view text);
 
-// The connection's last error, or what a null handle means.
-std::string errorOf(sqlite3* db);
+// The first row's first column of a statement that answers in text (a pragma), or nothing with `problem` set.
+std::optional<std::string> firstRow(sqlite3* db, const char* sql, Problem& problem);
 
-// The first row's first column of a statement that answers in text (a pragma), or nothing with `error` set.
-std::optional<std::string> firstRow(sqlite3* db, const char* sql, std::string& error);
+// Prepares a statement kept for the connection's lifetime; false with `problem` set on failure.
+bool prepare(sqlite3* db, const char* sql, Statement& statement, Problem& problem);
 
-// Prepares a statement kept for the connection's lifetime; false with `error` set on failure.
-bool prepare(sqlite3* db, const char* sql, Statement& statement, std::string& error);
+// Runs statements that return no rows; false with `problem` set on failure.
+bool exec(sqlite3* db, const char* sql, Problem& problem);
 
-// Runs statements that return no rows; false with `error` set on failure.
-bool exec(sqlite3* db, const char* sql, std::string& error);
+// Opens `file` (a path, or ":memory:") for reading and writing, creating it when missing; SQLite opens a file
+// it may only read read-only. Empty with `problem` set on failure.
+Db open(const std::string& file, Problem& problem);
 
-// Opens `file` (a path, or ":memory:") for reading and writing, creating it when missing. Empty with `error`
-// set on failure.
-Db open(const std::string& file, std::string& error);
+// Whether the connection can only read its file (a read-only file, or one on a read-only disk).
+bool readOnly(sqlite3* db);
 
-// Makes a freshly opened file fit for the game's writes: writable, whole, in WAL mode with synchronous=FULL.
-// Until releaseWalFiles, closing the connection keeps the -wal and -shm files, so a file that fails moves
-// aside together with them, as they were. False with `error` set when the file cannot be used.
-bool checkForUse(sqlite3* db, std::string& error);
+// Makes a freshly opened file fit for the game: whole, and, when it can be written, in WAL mode with
+// synchronous=FULL. Statements wait for a lock held elsewhere before they give up. Until releaseWalFiles,
+// closing the connection keeps the -wal and -shm files, so a file that fails moves aside together with them,
+// as they were. False with `problem` set when the file cannot be used.
+bool checkForUse(sqlite3* db, Problem& problem);
 
 // Lets closing the connection tidy away the -wal and -shm files again, once the file is known to be good.
 void releaseWalFiles(sqlite3* db);
@@ -70,12 +98,14 @@ void releaseWalFiles(sqlite3* db);
 bool databaseFilesExist(const std::filesystem::path& file);
 
 // Renames the database and its companion files to <file>.corrupt-<unix time>, keeping them together for
-// whoever looks into what went wrong. Returns the database's new name, or nothing with `error` set.
+// whoever looks into what went wrong; a second file moved aside within the same second gets ".2", ".3", … after
+// the time. Returns the database's new name, or nothing with `error` set.
 std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file, std::string& error);
 
-// Opens folder/fileName with `tryOpen(file, error)`, which returns a store or nothing with `error` set. A file
-// that was there but cannot be used is moved aside and a fresh one started; when that is not possible either,
-// `inMemory(why)` gives the fallback. `logPrefix` begins the line logged for a file replaced.
+// Opens folder/fileName with `tryOpen(file, problem)`, which returns a store or nothing with `problem` set. A
+// damaged file is moved aside and a fresh one started; a file that is only out of reach for now (busy, locked,
+// read-only, a full disk) is left as it is for the next start. When no file can be used, `inMemory(why)` gives
+// the fallback. `logPrefix` begins the line logged for a file replaced.
 template <class Store, class TryOpen, class InMemory>
 std::unique_ptr<Store> openReplacingDamaged(const std::filesystem::path& folder, const char* fileName,
                                             const char* logPrefix, TryOpen tryOpen, InMemory inMemory) {
@@ -85,20 +115,24 @@ std::unique_ptr<Store> openReplacingDamaged(const std::filesystem::path& folder,
 
   const std::filesystem::path file = folder / fileName;
   const bool existed = databaseFilesExist(file);
-  std::string error;
-  if (std::unique_ptr<Store> opened = tryOpen(file, error)) return opened;
-  if (!existed) return inMemory("cannot create " + file.string() + " (" + error + ")");
+  Problem problem;
+  if (std::unique_ptr<Store> opened = tryOpen(file, problem)) return opened;
+  if (!existed) return inMemory("cannot create " + file.string() + " (" + problem.text + ")");
+  if (!problem.damaged()) {
+    return inMemory(file.string() + " cannot be used now (" + problem.text +
+                    "); it is kept as it is for the next start");
+  }
 
-  const std::string unusable = file.string() + " could not be used (" + error + ")";
+  const std::string unusable = file.string() + " could not be used (" + problem.text + ")";
   std::string moveError;
   const auto aside = moveAside(file, moveError);
   if (!aside) return inMemory(unusable + " and cannot be moved aside (" + moveError + ")");
 
-  std::string freshError;
-  std::unique_ptr<Store> fresh = tryOpen(file, freshError);
+  Problem freshProblem;
+  std::unique_ptr<Store> fresh = tryOpen(file, freshProblem);
   if (!fresh) {
     return inMemory(unusable + ", was moved to " + aside->string() + ", and a fresh one cannot be created (" +
-                    freshError + ")");
+                    freshProblem.text + ")");
   }
   Log::debug(logPrefix + unusable + "; moved it to " + aside->string() + " and started a fresh one");
   return fresh;

@@ -5,10 +5,16 @@
 // A value is an INTEGER (a 32-bit signed int, as the game writes them) or TEXT, and its storage class is its
 // type: a STRICT table keeps an ANY value exactly as bound, so the text "7" never turns into the number 7.
 // Reading a key as the other type returns the caller's default, as for a missing key.
+//
+// A write that cannot be committed (a read-only file, a full disk, a lock held by another program) is kept in
+// memory: the game reads back what it wrote, so a level won still counts in this run, and every later write
+// tries to commit it again. Each cause of failure is logged once.
 #include "engine/sqlite/sqlite_settings_store.h"
 
 #include <limits>
+#include <map>
 #include <string>
+#include <variant>
 
 #include "engine/log.h"
 #include "engine/null/memory_settings_store.h"
@@ -19,6 +25,7 @@ namespace {
 
 using sqlite::bindText;
 using sqlite::Db;
+using sqlite::Problem;
 using sqlite::Statement;
 using sqlite::StatementUse;
 
@@ -30,12 +37,21 @@ constexpr const char* kSelect = "SELECT value FROM settings WHERE key = ?1";
 constexpr const char* kUpsert =
     "INSERT INTO settings (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 
+using Value = std::variant<int, std::string>;
+
 class SqliteSettingsStore final : public SettingsStore {
  public:
   SqliteSettingsStore(Db db, Statement select, Statement upsert)
       : db_(std::move(db)), select_(std::move(select)), upsert_(std::move(upsert)) {}
 
+  // For a file that can only be read: the line that says so at opening stands for every write refused later.
+  void toldReadOnly() { failures_.told(SQLITE_READONLY); }
+
   int getInt(std::string_view key, int defaultValue) const override {
+    if (const auto kept = unsaved_.find(key); kept != unsaved_.end()) {
+      const int* value = std::get_if<int>(&kept->second);
+      return value ? *value : defaultValue;
+    }
     const StatementUse use(select_.get());
     if (!find(key) || sqlite3_column_type(select_.get(), 0) != SQLITE_INTEGER) return defaultValue;
     const sqlite3_int64 value = sqlite3_column_int64(select_.get(), 0);
@@ -44,6 +60,10 @@ class SqliteSettingsStore final : public SettingsStore {
   }
 
   std::string getString(std::string_view key, const std::string& defaultValue) const override {
+    if (const auto kept = unsaved_.find(key); kept != unsaved_.end()) {
+      const std::string* value = std::get_if<std::string>(&kept->second);
+      return value ? *value : defaultValue;
+    }
     const StatementUse use(select_.get());
     if (!find(key) || sqlite3_column_type(select_.get(), 0) != SQLITE_TEXT) return defaultValue;
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_.get(), 0));
@@ -51,70 +71,83 @@ class SqliteSettingsStore final : public SettingsStore {
   }
 
   bool hasKey(std::string_view key) const override {
+    if (unsaved_.find(key) != unsaved_.end()) return true;
     const StatementUse use(select_.get());
     return find(key);
   }
 
-  void setInt(std::string_view key, int value) override {
-    const StatementUse use(upsert_.get());
-    write(key, sqlite3_bind_int(upsert_.get(), 2, value));
-  }
+  void setInt(std::string_view key, int value) override { save(key, value); }
 
-  void setString(std::string_view key, const std::string& value) override {
-    const StatementUse use(upsert_.get());
-    write(key, bindText(upsert_.get(), 2, value));
-  }
+  void setString(std::string_view key, const std::string& value) override { save(key, value); }
 
  private:
   // Steps the select for the key; true when its row is current.
   bool find(std::string_view key) const {
     int rc = bindText(select_.get(), 1, key);
     if (rc == SQLITE_OK) rc = sqlite3_step(select_.get());
-    if (rc == SQLITE_ROW || rc == SQLITE_DONE) {
-      failing_ = false;
-      return rc == SQLITE_ROW;
-    }
-    report("cannot read", key);
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc == SQLITE_ROW;
+    report("cannot read", key, rc);
     return false;
   }
 
-  // Outside an explicit transaction the one statement is its own transaction: committed when step returns.
-  void write(std::string_view key, int bindValueResult) {
-    int rc = bindValueResult;
-    if (rc == SQLITE_OK) rc = bindText(upsert_.get(), 1, key);
-    if (rc == SQLITE_OK) rc = sqlite3_step(upsert_.get());
-    if (rc == SQLITE_DONE) {
-      failing_ = false;
-      return;
+  // The value waits in memory until it is committed, together with any earlier ones still waiting.
+  void save(std::string_view key, Value value) {
+    unsaved_.insert_or_assign(std::string(key), std::move(value));
+    for (auto kept = unsaved_.begin(); kept != unsaved_.end();) {
+      const int rc = commit(kept->first, kept->second);
+      if (rc != SQLITE_DONE) {
+        report("cannot save", kept->first, rc);
+        return;
+      }
+      kept = unsaved_.erase(kept);
     }
-    report("cannot save", key);
   }
 
-  // One line per run of failures (a full disk, a lock held by another copy of the game), not one per frame.
-  void report(const char* what, std::string_view key) const {
-    if (failing_) return;
-    failing_ = true;
-    Log::debug(std::string("Settings: ") + what + " \"" + std::string(key) + "\" (" + sqlite3_errmsg(db_.get()) + ")");
+  // Outside an explicit transaction the one statement is its own transaction: committed when step returns.
+  int commit(std::string_view key, const Value& value) {
+    const StatementUse use(upsert_.get());
+    int rc = bindText(upsert_.get(), 1, key);
+    if (rc == SQLITE_OK) {
+      rc = std::holds_alternative<int>(value) ? sqlite3_bind_int(upsert_.get(), 2, std::get<int>(value))
+                                              : bindText(upsert_.get(), 2, std::get<std::string>(value));
+    }
+    return rc == SQLITE_OK ? sqlite3_step(upsert_.get()) : rc;
+  }
+
+  void report(const char* what, std::string_view key, int rc) const {
+    failures_.report(rc, std::string("Settings: ") + what + " \"" + std::string(key) + "\" (" + sqlite3_errstr(rc) +
+                             "); the game goes on with what it has in memory");
   }
 
   // Declared first so it is closed last, after its statements are finalised.
   Db db_;
   Statement select_;
   Statement upsert_;
-  mutable bool failing_ = false;
+  // Values written in this run that the file has not taken yet, by key.
+  std::map<std::string, Value, std::less<>> unsaved_;
+  mutable sqlite::FailureLog failures_;
 };
 
-std::unique_ptr<SettingsStore> tryOpen(const std::filesystem::path& file, std::string& error) {
-  Db db = sqlite::open(file.string(), error);
-  if (!db || !sqlite::checkForUse(db.get(), error) || !sqlite::exec(db.get(), kCreateTable, error)) return nullptr;
+std::unique_ptr<SettingsStore> tryOpen(const std::filesystem::path& file, Problem& problem) {
+  Db db = sqlite::open(file.string(), problem);
+  if (!db || !sqlite::checkForUse(db.get(), problem) || !sqlite::exec(db.get(), kCreateTable, problem)) {
+    return nullptr;
+  }
   sqlite::releaseWalFiles(db.get());
 
   Statement select;
   Statement upsert;
-  if (!sqlite::prepare(db.get(), kSelect, select, error) || !sqlite::prepare(db.get(), kUpsert, upsert, error)) {
+  if (!sqlite::prepare(db.get(), kSelect, select, problem) || !sqlite::prepare(db.get(), kUpsert, upsert, problem)) {
     return nullptr;
   }
-  return std::make_unique<SqliteSettingsStore>(std::move(db), std::move(select), std::move(upsert));
+  const bool readOnly = sqlite::readOnly(db.get());
+  auto store = std::make_unique<SqliteSettingsStore>(std::move(db), std::move(select), std::move(upsert));
+  if (readOnly) {
+    Log::debug("Settings: " + file.string() +
+               " can be read but not written; progress made in this run is kept in memory until the game quits");
+    store->toldReadOnly();
+  }
+  return store;
 }
 
 std::unique_ptr<SettingsStore> inMemory(const std::string& why) {

@@ -1,0 +1,65 @@
+// The faults of store_faults.h: a second SQLite connection, a file size limit and a read-only file layer.
+#include "store_faults.h"
+
+#include <gtest/gtest.h>
+
+namespace store_faults {
+namespace {
+
+sqlite3_vfs* systemFiles = nullptr;
+sqlite3_vfs readOnlyFiles;
+
+int openReadOnly(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+  if (flags & SQLITE_OPEN_MAIN_DB)
+    flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+  return systemFiles->xOpen(systemFiles, name, file, flags, outFlags);
+}
+
+}  // namespace
+
+OtherConnection::OtherConnection(const std::filesystem::path& file) {
+  if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    ADD_FAILURE() << "cannot open " << file << ": " << sqlite3_errmsg(db_);
+  }
+}
+
+OtherConnection::~OtherConnection() {
+  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close_v2(db_);
+}
+
+void OtherConnection::exec(const std::string& sql) {
+  char* message = nullptr;
+  if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+    ADD_FAILURE() << sql << ": " << (message ? message : "?");
+  }
+  sqlite3_free(message);
+}
+
+void OtherConnection::lockOut() { exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE"); }
+
+void OtherConnection::holdWriteLock() { exec("BEGIN IMMEDIATE"); }
+
+DiskFull::DiskFull(rlim_t bytes) {
+  getrlimit(RLIMIT_FSIZE, &previous_);
+  previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit full{bytes, previous_.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &full);
+}
+
+DiskFull::~DiskFull() {
+  setrlimit(RLIMIT_FSIZE, &previous_);
+  std::signal(SIGXFSZ, previousHandler_);
+}
+
+ReadOnlyFiles::ReadOnlyFiles() {
+  systemFiles = sqlite3_vfs_find(nullptr);
+  readOnlyFiles = *systemFiles;
+  readOnlyFiles.zName = "seesaw-test-read-only";
+  readOnlyFiles.xOpen = openReadOnly;
+  sqlite3_vfs_register(&readOnlyFiles, 1);
+}
+
+ReadOnlyFiles::~ReadOnlyFiles() { sqlite3_vfs_unregister(&readOnlyFiles); }
+
+}  // namespace store_faults

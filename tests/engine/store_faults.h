@@ -1,0 +1,58 @@
+// Ways to put the game's SQLite files out of reach in a test, as another program, a full disk or a read-only
+// file would. Each fault holds while its object lives.
+#pragma once
+
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+namespace store_faults {
+
+// Another program's connection to a database file.
+class OtherConnection {
+ public:
+  explicit OtherConnection(const std::filesystem::path& file);
+  ~OtherConnection();
+  OtherConnection(const OtherConnection&) = delete;
+  OtherConnection& operator=(const OtherConnection&) = delete;
+
+  // Runs statements; a failure fails the test.
+  void exec(const std::string& sql);
+  // Keeps every other connection from even reading the file, as a tool that opens it for itself does
+  // (exclusive locking mode, in a write transaction).
+  void lockOut();
+  // Holds the write lock: others still read, but their writes wait and then fail as busy.
+  void holdWriteLock();
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+// A full disk: no file of this process grows past `bytes` (RLIMIT_FSIZE, with SIGXFSZ ignored so the write
+// fails instead of the process). Unlike chmod, it binds root too.
+class DiskFull {
+ public:
+  explicit DiskFull(rlim_t bytes = 0);
+  ~DiskFull();
+  DiskFull(const DiskFull&) = delete;
+  DiskFull& operator=(const DiskFull&) = delete;
+
+ private:
+  rlimit previous_{};
+  void (*previousHandler_)(int) = SIG_DFL;
+};
+
+// Every database file SQLite opens is opened read-only, as chmod 0444 makes it for anyone but root: a shim
+// over the system's file layer, installed as SQLite's default while this lives.
+class ReadOnlyFiles {
+ public:
+  ReadOnlyFiles();
+  ~ReadOnlyFiles();
+  ReadOnlyFiles(const ReadOnlyFiles&) = delete;
+  ReadOnlyFiles& operator=(const ReadOnlyFiles&) = delete;
+};
+
+}  // namespace store_faults

@@ -1,0 +1,190 @@
+// A store the game cannot use for now (locked by another program, on a full disk, read-only) still holds the
+// player's progress and the events not yet delivered: it is never moved aside, what can be read is read, the
+// game goes on with what it writes, and each cause of trouble is told in one line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/sqlite/sqlite_analytics_outbox.h"
+#include "engine/sqlite/sqlite_settings_store.h"
+#include "settings_test_support.h"
+#include "store_faults.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using settings_test::LogCapture;
+using settings_test::TempFolder;
+using store_faults::DiskFull;
+using store_faults::OtherConnection;
+using store_faults::ReadOnlyFiles;
+
+std::string fileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool anythingMovedAside(const fs::path& folder) {
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename().string().find(".corrupt-") != std::string::npos) return true;
+  }
+  return false;
+}
+
+// What keeps the file out of reach while the returned object lives.
+struct OutOfReach {
+  const char* name;
+  std::function<std::shared_ptr<void>(const fs::path& file)> begin;
+  bool readable;  // whether the progress in the file can still be read meanwhile
+};
+
+void PrintTo(const OutOfReach& trouble, std::ostream* out) { *out << trouble.name; }
+
+const auto kTroubles = testing::Values(
+    OutOfReach{"LockedOutByAnotherProgram",
+               [](const fs::path& file) {
+                 auto other = std::make_shared<OtherConnection>(file);
+                 other->lockOut();
+                 return other;
+               },
+               false},
+    OutOfReach{"DiskFull", [](const fs::path&) { return std::make_shared<DiskFull>(); }, false},
+    OutOfReach{"ReadOnlyFile", [](const fs::path&) { return std::make_shared<ReadOnlyFiles>(); }, true});
+
+const auto kTroubleName = [](const testing::TestParamInfo<OutOfReach>& info) { return std::string(info.param.name); };
+
+class SettingsOutOfReach : public testing::TestWithParam<OutOfReach> {};
+
+TEST_P(SettingsOutOfReach, KeepsTheFileAndItsProgressForTheNextStartAndTheRunGoesOn) {
+  TempFolder folder;
+  const fs::path file = folder.path() / "settings.db";
+  {
+    auto store = engine::openSqliteSettings(folder.path());
+    store->setInt("LEVEL", 7);
+    store->setString("NAME", "Ann");
+  }
+  const std::string saved = fileBytes(file);
+
+  LogCapture log;
+  size_t linesAtOpening = 0;
+  int levelRead = 0;
+  std::string nameRead;
+  int levelAfterAWin = 0;
+  {
+    const auto trouble = GetParam().begin(file);
+    auto store = engine::openSqliteSettings(folder.path());
+    linesAtOpening = log.lines.size();
+    levelRead = store->getInt("LEVEL", 1);
+    nameRead = store->getString("NAME", "");
+    store->setInt("LEVEL", levelRead + 1);
+    levelAfterAWin = store->getInt("LEVEL", 1);
+    store->setInt("PATTERN", 2);
+  }
+  // Asserted once the trouble is over: a full disk would swallow a failure's message.
+  EXPECT_EQ(linesAtOpening, 1u) << "the trouble is told when the store opens";
+  EXPECT_EQ(log.lines.size(), 1u) << log.lines.back();
+  EXPECT_NE(log.lines.front().find("settings.db"), std::string::npos) << log.lines.front();
+  EXPECT_FALSE(anythingMovedAside(folder.path()));
+  EXPECT_TRUE(fileBytes(file) == saved) << "settings.db changed";
+  EXPECT_EQ(levelRead, GetParam().readable ? 7 : 1);
+  EXPECT_EQ(nameRead, GetParam().readable ? "Ann" : "");
+  EXPECT_EQ(levelAfterAWin, levelRead + 1) << "a level won in this run counts in this run";
+
+  auto nextStart = engine::openSqliteSettings(folder.path());
+  EXPECT_EQ(nextStart->getInt("LEVEL", 1), 7);
+  EXPECT_EQ(nextStart->getString("NAME", ""), "Ann");
+  EXPECT_EQ(log.lines.size(), 1u) << log.lines.back();
+}
+
+INSTANTIATE_TEST_SUITE_P(Troubles, SettingsOutOfReach, kTroubles, kTroubleName);
+
+class OutboxOutOfReach : public testing::TestWithParam<OutOfReach> {};
+
+TEST_P(OutboxOutOfReach, KeepsTheFileWithItsPendingEventsAndThisRunsEventsWaitInMemory) {
+  TempFolder folder;
+  const fs::path file = folder.path() / "analytics.db";
+  {
+    auto outbox = engine::openSqliteAnalyticsOutbox(folder.path());
+    outbox->add("a", R"({"id":"a"})");
+    outbox->add("b", R"({"id":"b"})");
+  }
+
+  LogCapture log;
+  size_t linesAtOpening = 0;
+  std::vector<std::string> waiting;
+  {
+    const auto trouble = GetParam().begin(file);
+    auto outbox = engine::openSqliteAnalyticsOutbox(folder.path());
+    linesAtOpening = log.lines.size();
+    outbox->add("c", R"({"id":"c"})");
+    for (const auto& event : outbox->events()) waiting.push_back(event.id);
+  }
+  EXPECT_EQ(linesAtOpening, 1u) << "the trouble is told when the outbox opens";
+  EXPECT_EQ(log.lines.size(), 1u) << log.lines.back();
+  EXPECT_FALSE(anythingMovedAside(folder.path()));
+  // Delivering a, b from a file that cannot take their removal would send them again at every start.
+  EXPECT_EQ(waiting, (std::vector<std::string>{"c"}));
+
+  auto nextStart = engine::openSqliteAnalyticsOutbox(folder.path());
+  std::vector<std::string> kept;
+  for (const auto& event : nextStart->events()) kept.push_back(event.id);
+  EXPECT_EQ(kept, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(log.lines.size(), 1u) << log.lines.back();
+}
+
+INSTANTIATE_TEST_SUITE_P(Troubles, OutboxOutOfReach, kTroubles, kTroubleName);
+
+TEST(SqliteSettingsStore, WritesTheFileRefusesAreReadBackToldOncePerCauseAndSavedWhenItTakesWritesAgain) {
+  TempFolder folder;
+  const fs::path file = folder.path() / "settings.db";
+  LogCapture log;
+  auto store = engine::openSqliteSettings(folder.path());
+  store->setInt("LEVEL", 7);
+
+  std::vector<int> levelsReadBack;
+  {
+    OtherConnection other(file);
+    other.holdWriteLock();
+    for (const int level : {8, 9, 10}) {
+      store->setInt("LEVEL", level);
+      levelsReadBack.push_back(store->getInt("LEVEL", 1));
+    }
+  }
+  const std::vector<std::string> linesWhileLocked = log.lines;
+
+  std::vector<int> patternsReadBack;
+  {
+    const DiskFull full;
+    for (const int pattern : {2, 3}) {
+      store->setInt("PATTERN", pattern);
+      patternsReadBack.push_back(store->getInt("PATTERN", 1));
+    }
+  }
+  const std::vector<std::string> linesWhileFull = log.lines;
+
+  store->setInt("MUSIC", 0);  // the file takes writes again, and everything still waiting goes with this one
+  store.reset();
+
+  EXPECT_EQ(levelsReadBack, (std::vector<int>{8, 9, 10}));
+  EXPECT_EQ(patternsReadBack, (std::vector<int>{2, 3}));
+  ASSERT_EQ(linesWhileLocked.size(), 1u) << "one line for three writes refused for one cause";
+  EXPECT_NE(linesWhileLocked[0].find("cannot save"), std::string::npos) << linesWhileLocked[0];
+  EXPECT_NE(linesWhileLocked[0].find("locked"), std::string::npos) << linesWhileLocked[0];
+  ASSERT_EQ(linesWhileFull.size(), 2u) << "a second cause gets its own line";
+  EXPECT_NE(linesWhileFull[1].find("cannot save"), std::string::npos) << linesWhileFull[1];
+  EXPECT_EQ(log.lines.size(), 2u) << log.lines.back();
+
+  auto nextStart = engine::openSqliteSettings(folder.path());
+  EXPECT_EQ(nextStart->getInt("LEVEL", 1), 10);
+  EXPECT_EQ(nextStart->getInt("PATTERN", 1), 3);
+  EXPECT_EQ(nextStart->getInt("MUSIC", 1), 0);
+}
+
+}  // namespace
