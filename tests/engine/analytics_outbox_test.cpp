@@ -8,6 +8,7 @@
 
 #include "engine/sqlite/sqlite_analytics_outbox.h"
 #include "settings_test_support.h"
+#include "store_faults.h"
 
 namespace {
 
@@ -88,6 +89,22 @@ TEST(AnalyticsOutbox, ADamagedFileIsMovedAsideAndAFreshOutboxStarts) {
     }
   }
   EXPECT_TRUE(movedAside);
+}
+
+TEST(AnalyticsOutbox, AnEventsTableOfAnotherShapeIsMovedAsideAndAFreshOutboxStarts) {
+  const TempFolder folder;
+  store_faults::OtherConnection(folder.path() / "analytics.db")
+      .exec("CREATE TABLE events (id TEXT, body TEXT); INSERT INTO events VALUES ('a', '{}')");
+  const LogCapture log;
+
+  auto outbox = engine::openSqliteAnalyticsOutbox(folder.path());
+
+  EXPECT_TRUE(outbox->events().empty());
+  const auto sequence = outbox->add("b", "{}");
+  EXPECT_GT(sequence, 0);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("another shape"), std::string::npos) << log.lines[0];
+  EXPECT_NE(log.lines[0].find("analytics.db.corrupt-"), std::string::npos) << log.lines[0];
 }
 
 TEST(AnalyticsOutbox, WithoutAWritableFolderEventsWaitInMemory) {

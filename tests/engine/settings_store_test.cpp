@@ -23,6 +23,7 @@
 #include "engine/null/memory_settings_store.h"
 #include "engine/sqlite/sqlite_settings_store.h"
 #include "settings_test_support.h"
+#include "store_faults.h"
 
 namespace {
 
@@ -46,6 +47,12 @@ std::string fileBytes(const fs::path& path) {
 void writeFile(const fs::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
+}
+
+// Replaces the settings table with one of another shape, holding K0 and a LEVEL as that shape stores them.
+void reshapeSettingsTable(const fs::path& file, const std::string& create) {
+  store_faults::OtherConnection db(file);
+  db.exec("DROP TABLE settings; " + create + "; INSERT INTO settings (key, value) VALUES ('K0', 'x'), ('LEVEL', 7)");
 }
 
 // ---- The contract, for both stores ----
@@ -239,6 +246,18 @@ INSTANTIATE_TEST_SUITE_P(
                              ASSERT_GE(bytes.size(), 8192u);
                              for (size_t i = 4096; i < 8192; ++i) bytes[i] = static_cast<char>(i * 7 + 3);
                              writeFile(file, bytes);
+                           }},
+                    // Its values would read as defaults for ever: in a TEXT column a LEVEL is the text '7'.
+                    Damage{"SettingsTableOfAnotherShape",
+                           [](const fs::path& file) {
+                             reshapeSettingsTable(file, "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT)");
+                           }},
+                    // Without STRICT an ANY column turns the text "7" into the number 7: a name of digits is lost.
+                    Damage{"SettingsTableNotStrict",
+                           [](const fs::path& file) {
+                             reshapeSettingsTable(file,
+                                                  "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value ANY NOT "
+                                                  "NULL) WITHOUT ROWID");
                            }}),
     [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 

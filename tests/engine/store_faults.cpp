@@ -18,7 +18,7 @@ int openReadOnly(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int fl
 }  // namespace
 
 OtherConnection::OtherConnection(const std::filesystem::path& file) {
-  if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
     ADD_FAILURE() << "cannot open " << file << ": " << sqlite3_errmsg(db_);
   }
 }

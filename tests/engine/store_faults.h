@@ -11,7 +11,7 @@
 
 namespace store_faults {
 
-// Another program's connection to a database file.
+// Another program's connection to a database file (created when missing).
 class OtherConnection {
  public:
   explicit OtherConnection(const std::filesystem::path& file);

@@ -1,6 +1,6 @@
 // The analytics outbox on SQLite: one table, every change its own committed transaction.
 //
-// Schema, created on first open:
+// Schema, created on first open and checked to the letter at every later one:
 //   CREATE TABLE events (sequence INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT NULL UNIQUE,
 //                        body TEXT NOT NULL, state TEXT NOT NULL, attempts INTEGER NOT NULL,
 //                        last_error TEXT NOT NULL) STRICT
@@ -26,8 +26,9 @@ using sqlite::StatementUse;
 
 constexpr const char* kFileName = "analytics.db";
 
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS events (sequence INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT NULL UNIQUE, "
+constexpr const char* kTable = "events";
+constexpr const char* kTableDefinition =
+    "(sequence INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT NULL UNIQUE, "
     "body TEXT NOT NULL, state TEXT NOT NULL DEFAULT 'pending', attempts INTEGER NOT NULL DEFAULT 0, "
     "last_error TEXT NOT NULL DEFAULT '') STRICT";
 constexpr const char* kInsert = "INSERT INTO events (id, body) VALUES (?1, ?2)";
@@ -147,7 +148,7 @@ std::unique_ptr<AnalyticsOutbox> tryOpen(const std::string& file, bool inMemory,
       return nullptr;
     }
   }
-  if (!sqlite::exec(db.get(), kCreateTable, problem)) return nullptr;
+  if (!sqlite::ensureTable(db.get(), kTable, kTableDefinition, problem)) return nullptr;
   if (!inMemory) sqlite::releaseWalFiles(db.get());
 
   Statements s;

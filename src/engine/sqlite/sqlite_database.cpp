@@ -71,6 +71,24 @@ bool exec(sqlite3* db, const char* sql, Problem& problem) {
   return false;
 }
 
+bool ensureTable(sqlite3* db, const char* name, const char* definition, Problem& problem) {
+  // SQLite keeps a table's CREATE TABLE as it was written, so the game's own table reads back as this text.
+  const std::string create = std::string("CREATE TABLE ") + name + " " + definition;
+  Statement stored;
+  if (!prepare(db, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = ?1", stored, problem)) return false;
+  int rc = bindText(stored.get(), 1, name);
+  if (rc == SQLITE_OK) rc = sqlite3_step(stored.get());
+  if (rc == SQLITE_DONE) return exec(db, create.c_str(), problem);
+  if (rc != SQLITE_ROW) {
+    problem = problemOf(db);
+    return false;
+  }
+  const auto* sql = reinterpret_cast<const char*>(sqlite3_column_text(stored.get(), 0));
+  if (sql && create == sql) return true;
+  problem = {SQLITE_CORRUPT, std::string("its ") + name + " table has another shape than the game's"};
+  return false;
+}
+
 Db open(const std::string& file, Problem& problem) {
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

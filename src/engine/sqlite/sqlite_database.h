@@ -78,6 +78,11 @@ bool prepare(sqlite3* db, const char* sql, Statement& statement, Problem& proble
 // Runs statements that return no rows; false with `problem` set on failure.
 bool exec(sqlite3* db, const char* sql, Problem& problem);
 
+// Makes sure the file holds table `name` exactly as the game creates it: `definition` is what follows the name in
+// its CREATE TABLE. A missing table is created. One of another shape, or one the game never made, is not guessed
+// at: its values would read as defaults for ever, so the file counts as damaged. False with `problem` set.
+bool ensureTable(sqlite3* db, const char* name, const char* definition, Problem& problem);
+
 // Opens `file` (a path, or ":memory:") for reading and writing, creating it when missing; SQLite opens a file
 // it may only read read-only. Empty with `problem` set on failure.
 Db open(const std::string& file, Problem& problem);

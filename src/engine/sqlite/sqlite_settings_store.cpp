@@ -1,6 +1,6 @@
 // The settings store on SQLite: one small table in settings.db, every write its own committed transaction.
 //
-// Schema, created on first open:
+// Schema, created on first open and checked to the letter at every later one:
 //   CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID
 // A value is an INTEGER (a 32-bit signed int, as the game writes them) or TEXT, and its storage class is its
 // type: a STRICT table keeps an ANY value exactly as bound, so the text "7" never turns into the number 7.
@@ -31,8 +31,8 @@ using sqlite::StatementUse;
 
 constexpr const char* kFileName = "settings.db";
 
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID";
+constexpr const char* kTable = "settings";
+constexpr const char* kTableDefinition = "(key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID";
 constexpr const char* kSelect = "SELECT value FROM settings WHERE key = ?1";
 constexpr const char* kUpsert =
     "INSERT INTO settings (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
@@ -130,7 +130,8 @@ class SqliteSettingsStore final : public SettingsStore {
 
 std::unique_ptr<SettingsStore> tryOpen(const std::filesystem::path& file, Problem& problem) {
   Db db = sqlite::open(file.string(), problem);
-  if (!db || !sqlite::checkForUse(db.get(), problem) || !sqlite::exec(db.get(), kCreateTable, problem)) {
+  if (!db || !sqlite::checkForUse(db.get(), problem) ||
+      !sqlite::ensureTable(db.get(), kTable, kTableDefinition, problem)) {
     return nullptr;
   }
   sqlite::releaseWalFiles(db.get());
