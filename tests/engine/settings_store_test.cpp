@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <ctime>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/null/memory_settings_store.h"
@@ -47,6 +49,12 @@ std::string fileBytes(const fs::path& path) {
 void writeFile(const fs::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
+}
+
+// Waits for a fresh second of the clock that names moved-aside files, so what follows shares one second.
+void waitForTheNextSecond() {
+  const auto now = std::chrono::system_clock::now();
+  std::this_thread::sleep_until(std::chrono::ceil<std::chrono::seconds>(now) + std::chrono::milliseconds(20));
 }
 
 // Replaces the settings table with one of another shape, holding K0 and a LEVEL as that shape stores them.
@@ -200,6 +208,7 @@ TEST_P(DamagedSettingsFile, IsMovedAsideWithOneLogLineAndAFreshStoreWorks) {
     if (fs::exists(file.string() + suffix)) damagedBytes[suffix] = fileBytes(file.string() + suffix);
   }
 
+  waitForTheNextSecond();
   LogCapture log;
   const std::time_t before = std::time(nullptr);
   auto store = engine::openSqliteSettings(folder.path());
@@ -228,6 +237,17 @@ TEST_P(DamagedSettingsFile, IsMovedAsideWithOneLogLineAndAFreshStoreWorks) {
   auto reopened = engine::openSqliteSettings(folder.path());
   EXPECT_EQ(reopened->getInt("LEVEL", 1), 3);
   EXPECT_EQ(log.lines.size(), 1u);
+
+  // Damaged again within the same second: the second copy gets a name of its own and the first one stays.
+  reopened.reset();
+  writeFile(file, "damaged again");
+  engine::openSqliteSettings(folder.path());
+  ASSERT_EQ(std::time(nullptr), before) << "the test took more than a second";
+  ASSERT_EQ(log.lines.size(), 2u);
+  const fs::path secondAside = asideDb + ".2";
+  EXPECT_NE(log.lines[1].find(secondAside.filename().string()), std::string::npos) << log.lines[1];
+  EXPECT_EQ(fileBytes(secondAside), "damaged again");
+  EXPECT_TRUE(fileBytes(asideDb) == damagedBytes[""]) << "the first copy was overwritten";
 }
 
 INSTANTIATE_TEST_SUITE_P(
