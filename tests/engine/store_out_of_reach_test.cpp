@@ -3,13 +3,16 @@
 // game goes on with what it writes, and each cause of trouble is told in one line.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/sqlite/sqlite_analytics_outbox.h"
@@ -42,7 +45,8 @@ bool anythingMovedAside(const fs::path& folder) {
 struct OutOfReach {
   const char* name;
   std::function<std::shared_ptr<void>(const fs::path& file)> begin;
-  bool readable;  // whether the progress in the file can still be read meanwhile
+  bool readable;     // whether the progress in the file can still be read meanwhile
+  const char* told;  // what the line at opening says of it
 };
 
 void PrintTo(const OutOfReach& trouble, std::ostream* out) { *out << trouble.name; }
@@ -54,9 +58,19 @@ const auto kTroubles = testing::Values(
                  other->lockOut();
                  return other;
                },
-               false},
-    OutOfReach{"DiskFull", [](const fs::path&) { return std::make_shared<DiskFull>(); }, false},
-    OutOfReach{"ReadOnlyFile", [](const fs::path&) { return std::make_shared<ReadOnlyFiles>(); }, true});
+               false, "locked"},
+    OutOfReach{"DiskFull", [](const fs::path&) { return std::make_shared<DiskFull>(); }, false, "disk I/O error"},
+    // Told at opening, not taken for a writable file whose writes would then fail one by one.
+    OutOfReach{"ReadOnlyFile", [](const fs::path&) { return std::make_shared<ReadOnlyFiles>(); }, true,
+               "can be read but not written"},
+    // A copy that a backup tool left in rollback-journal mode: a file that cannot be written cannot be switched
+    // to WAL, and is read all the same.
+    OutOfReach{"ReadOnlyFileNotInWalMode",
+               [](const fs::path& file) {
+                 OtherConnection(file).exec("PRAGMA journal_mode=DELETE");
+                 return std::make_shared<ReadOnlyFiles>();
+               },
+               true, "can be read but not written"});
 
 const auto kTroubleName = [](const testing::TestParamInfo<OutOfReach>& info) { return std::string(info.param.name); };
 
@@ -70,15 +84,16 @@ TEST_P(SettingsOutOfReach, KeepsTheFileAndItsProgressForTheNextStartAndTheRunGoe
     store->setInt("LEVEL", 7);
     store->setString("NAME", "Ann");
   }
-  const std::string saved = fileBytes(file);
 
   LogCapture log;
+  std::string saved;
   size_t linesAtOpening = 0;
   int levelRead = 0;
   std::string nameRead;
   int levelAfterAWin = 0;
   {
     const auto trouble = GetParam().begin(file);
+    saved = fileBytes(file);  // as the trouble found it
     auto store = engine::openSqliteSettings(folder.path());
     linesAtOpening = log.lines.size();
     levelRead = store->getInt("LEVEL", 1);
@@ -91,6 +106,7 @@ TEST_P(SettingsOutOfReach, KeepsTheFileAndItsProgressForTheNextStartAndTheRunGoe
   EXPECT_EQ(linesAtOpening, 1u) << "the trouble is told when the store opens";
   EXPECT_EQ(log.lines.size(), 1u) << log.lines.back();
   EXPECT_NE(log.lines.front().find("settings.db"), std::string::npos) << log.lines.front();
+  EXPECT_NE(log.lines.front().find(GetParam().told), std::string::npos) << log.lines.front();
   EXPECT_FALSE(anythingMovedAside(folder.path()));
   EXPECT_TRUE(fileBytes(file) == saved) << "settings.db changed";
   EXPECT_EQ(levelRead, GetParam().readable ? 7 : 1);
@@ -128,6 +144,7 @@ TEST_P(OutboxOutOfReach, KeepsTheFileWithItsPendingEventsAndThisRunsEventsWaitIn
   }
   EXPECT_EQ(linesAtOpening, 1u) << "the trouble is told when the outbox opens";
   EXPECT_EQ(log.lines.size(), 1u) << log.lines.back();
+  EXPECT_NE(log.lines.front().find(GetParam().told), std::string::npos) << log.lines.front();
   EXPECT_FALSE(anythingMovedAside(folder.path()));
   // Delivering a, b from a file that cannot take their removal would send them again at every start.
   EXPECT_EQ(waiting, (std::vector<std::string>{"c"}));
@@ -140,6 +157,29 @@ TEST_P(OutboxOutOfReach, KeepsTheFileWithItsPendingEventsAndThisRunsEventsWaitIn
 }
 
 INSTANTIATE_TEST_SUITE_P(Troubles, OutboxOutOfReach, kTroubles, kTroubleName);
+
+TEST(SqliteSettingsStore, AWriteWaitsOutALockHeldForAMomentAndCommitsWithoutALine) {
+  TempFolder folder;
+  const fs::path file = folder.path() / "settings.db";
+  auto store = engine::openSqliteSettings(folder.path());
+  store->setInt("LEVEL", 7);
+
+  LogCapture log;
+  std::promise<void> locked;
+  std::thread other([&file, &locked] {
+    OtherConnection connection(file);
+    connection.holdWriteLock();
+    locked.set_value();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  });  // the connection lets go as it closes
+  locked.get_future().wait();
+  store->setInt("LEVEL", 8);
+  other.join();
+  store.reset();  // a write only kept in memory ends here
+
+  EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+  EXPECT_EQ(engine::openSqliteSettings(folder.path())->getInt("LEVEL", 1), 8);
+}
 
 TEST(SqliteSettingsStore, WritesTheFileRefusesAreReadBackToldOncePerCauseAndSavedWhenItTakesWritesAgain) {
   TempFolder folder;
