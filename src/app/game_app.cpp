@@ -13,6 +13,7 @@
 #include "engine/analytics/analytics_system.h"
 #include "engine/curl/analytics_http_setup.h"
 #include "engine/curl/curl_web_client.h"
+#include "engine/data_folder_lock.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -25,9 +26,9 @@
 #include "engine/world.h"
 #include "game_flow/game_manager.h"
 #include "game_flow/settings_keys.h"
+#include "jumpers/autoplayer.h"
 #include "scene/acrobat_character.h"
 #include "scene/character_demo.h"
-#include "jumpers/autoplayer.h"
 #include "scene/scene_builder.h"
 
 namespace app {
@@ -110,6 +111,17 @@ int runWorld(const Options& options, WindowLoop* window,
 int runGame(const Options& options) {
   engine::Log::openFile((engine::logFolder(options.dataDir) / "seesaw.log").string());
   const auto data = engine::dataFolder(options.dataDir);
+  // Held until the stores are closed, at the end of this function.
+  const engine::DataFolderLock dataLock(data);
+  if (dataLock.takenByAnotherCopy()) {
+    engine::Log::debug("Seesaw Duel cannot start: " + dataLock.problem());
+    engine::Log::closeFile();
+    return 1;
+  }
+  if (!dataLock.held()) {
+    engine::Log::debug("Seesaw Duel: " + dataLock.problem() +
+                       "; a second copy started on this data folder would not be kept away");
+  }
   engine::installSettings(engine::openSqliteSettings(data));
   engine::installWebClient(engine::makeCurlWebClient());
   engine::installAnalyticsReporter(engine::openSqliteAnalyticsOutbox(data), data, options.analyticsUrl);

@@ -6,6 +6,7 @@
 #include <regex>
 #include <sstream>
 
+#include "engine/data_folder_lock.h"
 #include "support/local_http_server.h"
 #include "support/run_seesaw.h"
 
@@ -62,6 +63,24 @@ TEST(SeesawCommand, AHeadlessRunNamesTheOpponentAndKeepsItsLogAndProgressInTheDa
       << result.standardError;
   EXPECT_TRUE(std::filesystem::exists(data + "/settings.db"));
   EXPECT_TRUE(std::filesystem::exists(data + "/seesaw.log"));
+  std::filesystem::remove_all(data);
+}
+
+TEST(SeesawCommand, ASecondCopyOnTheSameDataFolderSaysSoInOneLineAndLeavesTheStoresAlone) {
+  const std::string data = makeTemporaryFolder();
+  {
+    const engine::DataFolderLock running(data);  // the first copy, as far as the folder can tell
+    ASSERT_TRUE(running.held()) << running.problem();
+    const auto second = runSeesaw({"--headless", "--frames", "5", "--data-dir", data});
+    EXPECT_EQ(second.exitStatus, 1);
+    EXPECT_NE(second.standardError.find("another copy of the game is using " + data), std::string::npos)
+        << second.standardError;
+    EXPECT_EQ(lineCount(second.standardError), 1) << second.standardError;
+    EXPECT_FALSE(std::filesystem::exists(data + "/settings.db"));
+    EXPECT_FALSE(std::filesystem::exists(data + "/analytics.db"));
+  }
+  const auto afterIt = runSeesaw({"--headless", "--frames", "5", "--data-dir", data});
+  EXPECT_EQ(afterIt.exitStatus, 0) << afterIt.standardError;
   std::filesystem::remove_all(data);
 }
 
