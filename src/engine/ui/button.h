@@ -11,9 +11,12 @@ class Button : public Selectable {
   using Selectable::Selectable;
 
   UiHandlers<> onClick;
+  // Clicks the moment the finger comes down on it, for a control that the press itself takes away.
+  bool clickOnPress = false;
 
  protected:
   void click() override { onClick.invoke(); }
+  bool clicksOnPress() const override { return clickOnPress; }
 };
 
 }  // namespace engine

@@ -26,6 +26,8 @@ class Selectable : public Behaviour {
   friend class UiSystem;
   // A finger pressed and released on the control, which is usable.
   virtual void click() = 0;
+  // True: the press alone clicks, and its release does nothing more.
+  virtual bool clicksOnPress() const { return false; }
 };
 
 }  // namespace engine

@@ -107,6 +107,10 @@ void UiSystem::press(const std::vector<UiNode>& nodes, Vector2 point) {
     }
   } else {
     pressed_ = controlAt(nodes, point);
+    if (Selectable* control = pressed_.get(); control && control->usable() && control->clicksOnPress()) {
+      pressed_ = {};
+      control->click();
+    }
   }
   // A press anywhere but on the field being edited ends its edit.
   if (InputField* editing = InputField::focused(); editing && editing != pressed_.get()) editing->submit();
