@@ -156,6 +156,9 @@ void PlayerFunController::ResumeJump() {
 void PlayerFunController::PlayFartAnimationForTutorial() {
   if (storedLevel() != kTutorialLevel || engine::settings().getInt(keys::TUTORIAL_3.name, 0) != 0) return;
   if (gameObject().world().time.timeScale != 0.0f) return;
+  // The tap takes the reach's place, so it also keeps the height the jumper was heading for: the act's
+  // ResumeJump sends it on up there instead of stopping it in mid-air to fall through the act.
+  if (auto* jumper = playerManager.get()) curretJumpPoint = jumper->currentPoint;
   ProcessBeforeTurning();
   currentAnimationName = "Fart";
   TurnIntoFart();
