@@ -16,13 +16,14 @@
 #include "fun/player_fun_controller.h"
 #include "jumpers/move_catalogue.h"
 #include "jumpers/player_manager.h"
+#include "tutorial/tutorial_controller.h"
 
 namespace jumpers {
 namespace {
 
 // The buttons that lead from the start into a match, in the order they come up: registration, the unlock
-// showcase, the start menu.
-constexpr const char* kMenuButtons[] = {"OK Button", "Unlock Button", "Play Button"};
+// showcase, the start menu; and in a match, the tutorial's marker on a funny object.
+constexpr const char* kMenuButtons[] = {"OK Button", "Unlock Button", "Play Button", "Tutorial 3"};
 // A tap: the finger stays down this many frames, then the next tap waits this many.
 constexpr int kTapFrames = 2;
 constexpr int kTapCooldownFrames = 30;
@@ -74,6 +75,12 @@ float longestBody(const engine::AnimatorController& controller) {
   float longest = 0.0f;
   for (const Move& move : allMoves()) longest = std::max(longest, timingOf(controller, move.stateName).bodyEnd);
   return longest;
+}
+
+const tutorial::TutorialController* liveTutorial() {
+  engine::World* world = engine::World::currentOrNull();
+  engine::GameObject* object = world != nullptr ? world->findByName("Tutorial Manager") : nullptr;
+  return object != nullptr ? object->getComponent<tutorial::TutorialController>() : nullptr;
 }
 
 PlayerManager* livePlayer() {
@@ -180,6 +187,12 @@ bool Autoplayer::tapMenuButton(engine::InputSample& sample) {
 bool Autoplayer::wantsToHold() {
   PlayerManager* player = livePlayer();
   if (player == nullptr) return false;
+  // A lesson that holds the world still is taken as it asks: held until it lets the world go. The catch
+  // lesson is waited for, and its marker tapped (a menu tap), rather than the object reached for first.
+  if (const auto* lessons = liveTutorial(); lessons != nullptr && lessons->isActiveAndEnabled()) {
+    if (lessons->waitsForHold()) return true;
+    if (lessons->teachesCatch()) return false;
+  }
   // Near its funny objects the finger reaches for the first one it can, and lets go once an act is on.
   const auto* fun = player->gameObject().getComponent<fun::PlayerFunController>();
   if (fun != nullptr && fun->enabled() && fun->isDetected) return fun->performedAct().empty();

@@ -14,6 +14,7 @@
 #include "scene/match_panels.h"
 #include "scene/match_pictures.h"
 #include "scene/match_values.h"
+#include "scene/tutorial_scene.h"
 
 namespace scene {
 namespace {
@@ -77,6 +78,8 @@ MatchParts buildMatch(engine::World& world, const EnvironmentParts& environment,
   const panels::Loading loading = panels::buildLoading(world);
 
   engine::GameObject& tutorial = world.createObject("Tutorial Manager");
+  // The hints come over the jumpers' badges and under the match's panels, so a pause still covers them.
+  buildTutorial(tutorial, jumpers, mv::kMatchSortingOrder - 1);
   // The showcase character and its stage are built under this root; it is shown with the unlock panel.
   engine::GameObject& unlockObject = world.createObject("Unlock Object");
   unlockObject.setActive(false);
