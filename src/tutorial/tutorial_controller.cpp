@@ -164,7 +164,13 @@ void TutorialController::secondLesson() {
 }
 
 void TutorialController::funnyObjectLesson() {
-  if (storedLevel() != kFunnyObjectLevel || isFunnyObjectDetected || !notDone(keys::TUTORIAL_3)) return;
+  if (storedLevel() != kFunnyObjectLevel || !notDone(keys::TUTORIAL_3)) return;
+  if (isFunnyObjectDetected) {
+    // Held still until the tap: the objects can come so close that the player's own slow approach to them
+    // starts in the frames after the lesson has stopped the world.
+    if (tutorial3 && tutorial3->activeInHierarchy()) setTimeScale(0.0f);
+    return;
+  }
   engine::GameObject* group = gameObject().world().findByName(names::kFunnyObjects);
   const engine::Transform* first = group != nullptr ? group->transform().child(0) : nullptr;
   if (first == nullptr || first->position().y - playerManager->transform().position().y >= kFunnyObjectReach) return;
@@ -196,6 +202,9 @@ void TutorialController::boosterLesson(const BoosterLesson& lesson) {
     show(tutorial2, true);
     showChild(tutorial2, lesson.hintChild);
   }
+  // Held still until the finger lets the world go: the booster's own slow motion, which its approach ray
+  // starts about when the lesson does, must not release it.
+  if (detected) setTimeScale(0.0f);
   if (engine::Input::pointerHeld() && detected) {
     if (player.anim->isName(states::kLanding) || player.anim->isName(states::kIdle)) {
       setTimeScale(lesson.timeScaleAfter);
