@@ -29,10 +29,10 @@ using ui::Place;
 // --- the look of the hints, on the 1080 × 1920 reference canvas ---
 
 // A cold, thin veil over the whole picture while time stands still: the world stays readable behind it.
-constexpr engine::Color kFrost{0.62f, 0.84f, 1.0f, 0.22f};
-// The hint card sits low, under the move bar (at 30 % of the height) and clear of the jumper, where the
-// thumb that holds is.
-constexpr Place kHintCard{{0.5f, 0.0f}, {0.0f, 320.0f}, {960.0f, 420.0f}};
+constexpr engine::Color kFrost{0.62f, 0.84f, 1.0f, 0.3f};
+// The hint card hangs high, under the score cards and the pause button: the camera keeps the jumper in the
+// middle of the picture and what a lesson is about (the see-saw, the rings, the board) comes from below.
+constexpr Place kHintCard{{0.5f, 1.0f}, {0.0f, -630.0f}, {960.0f, 400.0f}};
 constexpr float kCardCorner = 56.0f;
 // The hand on the card's left, its fingertip on a ripple that swells with each breath.
 constexpr float kHand = 230.0f;
@@ -41,6 +41,8 @@ constexpr float kRipple = 130.0f;
 // The words and the fill bar on the card's right.
 constexpr float kWordsX = 115.0f;
 constexpr Vector2 kWordsSize{690.0f, 90.0f};
+// The longest title, "Keep holding until you land", fills the words' width at this size.
+constexpr float kTitleText = 56.0f;
 constexpr Vector2 kFillBarSize{620.0f, 44.0f};
 constexpr engine::Color kFillBack{0.88f, 0.9f, 0.95f, 1.0f};
 constexpr engine::Color kFillColor{1.0f, 0.8f, 0.18f, 1.0f};  // the gold of the move bar
@@ -55,7 +57,9 @@ constexpr float kMarker = 240.0f;
 constexpr float kMarkerRing = 14.0f;
 constexpr float kMarkerHand = 200.0f;
 constexpr float kMarkerSwell = 0.15f;
-// Praise: big and gold above the jumper, for a second and a half.
+// Praise: big and gold under the jumper (the camera holds it in the middle of the picture), clear of the
+// hint card that fades out above it, for a second and a half.
+constexpr Place kPraise{{0.5f, 0.5f}, {0.0f, -300.0f}, {960.0f, 180.0f}};
 constexpr float kPraiseSeconds = 1.5f;
 constexpr float kPraiseSwell = 0.18f;
 
@@ -147,7 +151,7 @@ engine::Image& hintCard(GameObject& panel, const std::string& name, engine::Anim
 // A lesson's words over the card: what to do now, and a line on why. Hidden until its lesson shows it.
 GameObject& hintWords(GameObject& panel, const std::string& name, const std::string& what, const std::string& why) {
   GameObject& words = ui::piece(panel, name, kHintCard);
-  ui::label(words, name + " Title", what, centred({kWordsX, 85.0f}, kWordsSize), {62.0f, mv::kInk});
+  ui::label(words, name + " Title", what, centred({kWordsX, 85.0f}, kWordsSize), {kTitleText, mv::kInk});
   ui::label(words, name + " Line", why, centred({kWordsX, 8.0f}, {kWordsSize.x, 56.0f}),
             {mv::kCaptionText, mv::kSoftInk});
   words.setActive(false);
@@ -185,21 +189,21 @@ engine::Handle<tutorial::TutorialController> buildTutorial(GameObject& tutorialO
   // The first lesson, on the way up: hold, and the move plays; let go, and it freezes.
   const HintPanel first = hintPanel(tutorialObject, "Tutorial 1");
   GameObject& tapToDance =
-      hintWords(*first.panel, "Tap To Dance Text", "Hold to do a move", "Let go, and the move freezes in the air");
+      hintWords(*first.panel, "Tap To Dance Text", "Hold to do a move", "Let go, and the move freezes");
   GameObject& letsPlay =
       hintWords(*first.panel, "Lets Play Text", "Let's play!", "Beat your rival before time runs out");
 
   // The second lesson and the two booster lessons share a card; their words are children 2, 3 and 4.
   const HintPanel second = hintPanel(tutorialObject, "Tutorial 2");
   GameObject& stickToLanding = hintWords(*second.panel, "Stick To Landing Text", "Keep holding until you land",
-                                         "Finish the move before your feet touch down");
-  GameObject& passThroughTheCircle = hintWords(*second.panel, "Pass Through The Circle Text", "Fall through the circle",
-                                               "Hold, and drop through all three rings");
+                                         "Finish the move before touch-down");
+  GameObject& passThroughTheCircle = hintWords(*second.panel, "Pass Through The Circle Text", "Fall through the rings",
+                                               "Hold, and drop straight through");
   GameObject& landOnAirboard =
-      hintWords(*second.panel, "Land On Airboard Text", "Land on the board", "Hold, and drop onto the flying board");
+      hintWords(*second.panel, "Land On Airboard Text", "Land on the board", "Hold, and drop onto it");
 
   // The funny-object lesson's marker, placed on the first object when the world stops: a ring around it,
-  // the hand tapping its rim, the words under it, and the frost around everything. A press on it catches.
+  // the hand tapping its rim, the words beside it, and the frost around everything. A press on it catches.
   GameObject& marker = ui::piece(tutorialObject, "Tutorial 3", {{0.0f, 0.0f}, {0.0f, 0.0f}, {kMarker, kMarker}});
   engine::Animator& markerBeat = realTimeAnimator(marker, beatController({kBreathe}, kBreathSeconds));
   // Far wider than the screen, so it covers it wherever the marker sits.
@@ -211,12 +215,18 @@ engine::Handle<tutorial::TutorialController> buildTutorial(GameObject& tutorialO
                 pictures::ring(kMarker, kMarkerRing), mv::kGold)
             .gameObject(),
         markerBeat, kMarkerSwell);
-  const Vector2 tapAt{kMarker * 0.22f, kMarker * 0.22f};
+  // The fingertip on the ring's right, so the hand hangs clear of the objects stacked above the first.
+  const Vector2 tapAt{kMarker * 0.45f, kMarker * 0.05f};
   picture(marker, "Tutorial 3 Hand", centred(tapAt - Vector2(-0.06f, -0.47f) * kMarkerHand, {kMarkerHand, kMarkerHand}),
           pictures::pressingHand(), mv::kWhite);
-  GameObject& tapToCatch = ui::piece(marker, "Tap To Catch Text", centred({0.0f, -190.0f}, {900.0f, 100.0f}));
-  ui::title(tapToCatch, "Tap To Catch Title", "Tap the bubble!", centred({0.0f, 0.0f}, {900.0f, 100.0f}),
-            {mv::kHeadingText, mv::kWhite});
+  // The words on a card at the marker's right: the player's lane is on the left of the picture.
+  const Vector2 wordsSize{520.0f, 120.0f};
+  auto& wordsCard =
+      ui::card(marker, "Tap To Catch Text", centred({kMarker * 0.5f + 90.0f + wordsSize.x * 0.5f, -40.0f}, wordsSize),
+               mv::kCard, wordsSize.y * 0.5f);
+  wordsCard.raycastTarget = false;
+  GameObject& tapToCatch = wordsCard.gameObject();
+  ui::label(tapToCatch, "Tap To Catch Title", "Tap the bubble!", centred({0.0f, 0.0f}, wordsSize), {62.0f, mv::kInk});
   tapToCatch.setActive(false);
   auto& catchButton = marker.addComponent<engine::Button>();
   // The press itself catches: the player's reach for the object hides the marker before a release could.
@@ -228,7 +238,7 @@ engine::Handle<tutorial::TutorialController> buildTutorial(GameObject& tutorialO
   marker.setActive(false);
 
   // The praise after a lesson: one swell, then gone.
-  GameObject& success = ui::piece(tutorialObject, "Success Text", {{0.5f, 0.5f}, {0.0f, 380.0f}, {960.0f, 180.0f}});
+  GameObject& success = ui::piece(tutorialObject, "Success Text", kPraise);
   engine::Animator& praise = realTimeAnimator(success, onceController("Praise", kPraiseSeconds));
   success.addComponent<presentation::ObjectDeactivator>();
   pulse(success, praise, kPraiseSwell);
