@@ -268,9 +268,11 @@ engine::Handle<tutorial::TutorialController> buildTutorial(GameObject& tutorialO
   player.tutorial1 = *first.panel;
   player.tutorial2 = *second.panel;
   player.successText = success;
-  fun::PlayerFunController& playerFun = *jumpers.playerFunController;
-  playerFun.tutorial3 = marker;
-  playerFun.successText = success;
+  // Jumpers built without their fun acts (the match director's own tests) have no catch to end.
+  if (fun::PlayerFunController* playerFun = jumpers.playerFunController.get()) {
+    playerFun->tutorial3 = marker;
+    playerFun->successText = success;
+  }
   world.endBuild();
   return controller;
 }
