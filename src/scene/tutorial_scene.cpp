@@ -41,7 +41,7 @@ constexpr float kRipple = 130.0f;
 // The words and the fill bar on the card's right.
 constexpr float kWordsX = 115.0f;
 constexpr Vector2 kWordsSize{690.0f, 90.0f};
-// The longest title, "Keep holding until you land", fills the words' width at this size.
+// At this size every lesson's title fits the words' width with room to spare.
 constexpr float kTitleText = 56.0f;
 constexpr Vector2 kFillBarSize{620.0f, 44.0f};
 constexpr engine::Color kFillBack{0.88f, 0.9f, 0.95f, 1.0f};
@@ -195,10 +195,10 @@ engine::Handle<tutorial::TutorialController> buildTutorial(GameObject& tutorialO
 
   // The second lesson and the two booster lessons share a card; their words are children 2, 3 and 4.
   const HintPanel second = hintPanel(tutorialObject, "Tutorial 2");
-  GameObject& stickToLanding = hintWords(*second.panel, "Stick To Landing Text", "Keep holding until you land",
-                                         "Finish the move before touch-down");
-  GameObject& passThroughTheCircle = hintWords(*second.panel, "Pass Through The Circle Text", "Fall through the rings",
-                                               "Hold, and drop straight through");
+  GameObject& stickToLanding =
+      hintWords(*second.panel, "Stick To Landing Text", "Hold until you land", "Finish the move in the air");
+  GameObject& passThroughTheCircle =
+      hintWords(*second.panel, "Pass Through The Circle Text", "Fall through the rings", "Hold, and drop through");
   GameObject& landOnAirboard =
       hintWords(*second.panel, "Land On Airboard Text", "Land on the board", "Hold, and drop onto it");
 
