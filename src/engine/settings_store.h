@@ -5,8 +5,18 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace engine {
+
+// One key of the store with its value, as entries() lists them.
+struct SettingsEntry {
+  std::string key;
+  std::variant<int, std::string> value;
+
+  bool operator==(const SettingsEntry&) const = default;
+};
 
 class SettingsStore {
  public:
@@ -17,6 +27,9 @@ class SettingsStore {
   virtual bool hasKey(std::string_view key) const = 0;
   virtual void setInt(std::string_view key, int value) = 0;
   virtual void setString(std::string_view key, const std::string& value) = 0;
+  // Every key with its value, in the byte order of the keys: what a match leaves behind, for its state
+  // hash, and what a replay starts from.
+  virtual std::vector<SettingsEntry> entries() const = 0;
 };
 
 // The store the game reads and writes; the app installs the persisted one, tests an in-memory one.

@@ -141,6 +141,19 @@ TEST_P(SettingsStoreContract, KeysWithQuotesAndSemicolonsAreStoredLiterally) {
   EXPECT_EQ(store->getInt("LEVEL", 1), 2);
 }
 
+TEST_P(SettingsStoreContract, EntriesListEveryKeyOnceWithItsLatestValueInByteOrder) {
+  EXPECT_TRUE(store->entries().empty());
+  store->setInt("LEVEL", 4);
+  store->setString("NAME", "Zoë");
+  store->setInt("Alfa Bird", 1);
+  store->setInt("LEVEL", 5);
+  store->setString("\xc3\xa9", "after every ASCII key");
+  store->setInt("NAME", -3);  // the other type replaces the string
+  const std::vector<engine::SettingsEntry> expected = {
+      {"Alfa Bird", 1}, {"LEVEL", 5}, {"NAME", -3}, {"\xc3\xa9", std::string("after every ASCII key")}};
+  EXPECT_EQ(store->entries(), expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     BothStores, SettingsStoreContract,
     testing::Values(StoreKind{"Memory",

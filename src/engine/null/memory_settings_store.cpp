@@ -25,4 +25,10 @@ void MemorySettingsStore::setString(std::string_view key, const std::string& val
   values_.insert_or_assign(std::string(key), value);
 }
 
+std::vector<SettingsEntry> MemorySettingsStore::entries() const {
+  std::vector<SettingsEntry> listed;
+  for (const auto& [key, value] : values_) listed.push_back({key, value});
+  return listed;
+}
+
 }  // namespace engine

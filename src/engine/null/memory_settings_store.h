@@ -18,6 +18,7 @@ class MemorySettingsStore final : public SettingsStore {
   bool hasKey(std::string_view key) const override;
   void setInt(std::string_view key, int value) override;
   void setString(std::string_view key, const std::string& value) override;
+  std::vector<SettingsEntry> entries() const override;
 
  private:
   // A key holds one value of one type; writing the other type replaces it.

@@ -13,6 +13,7 @@
 
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -34,6 +35,7 @@ constexpr const char* kFileName = "settings.db";
 constexpr const char* kTable = "settings";
 constexpr const char* kTableDefinition = "(key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID";
 constexpr const char* kSelect = "SELECT value FROM settings WHERE key = ?1";
+constexpr const char* kList = "SELECT key, value FROM settings ORDER BY key";
 constexpr const char* kUpsert =
     "INSERT INTO settings (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 
@@ -41,8 +43,8 @@ using Value = std::variant<int, std::string>;
 
 class SqliteSettingsStore final : public SettingsStore {
  public:
-  SqliteSettingsStore(Db db, Statement select, Statement upsert)
-      : db_(std::move(db)), select_(std::move(select)), upsert_(std::move(upsert)) {}
+  SqliteSettingsStore(Db db, Statement select, Statement upsert, Statement list)
+      : db_(std::move(db)), select_(std::move(select)), upsert_(std::move(upsert)), list_(std::move(list)) {}
 
   // For a file that can only be read: the line that says so at opening stands for every write refused later.
   void toldReadOnly() { failures_.told(SQLITE_READONLY); }
@@ -53,10 +55,8 @@ class SqliteSettingsStore final : public SettingsStore {
       return value ? *value : defaultValue;
     }
     const StatementUse use(select_.get());
-    if (!find(key) || sqlite3_column_type(select_.get(), 0) != SQLITE_INTEGER) return defaultValue;
-    const sqlite3_int64 value = sqlite3_column_int64(select_.get(), 0);
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return defaultValue;
-    return static_cast<int>(value);
+    if (!find(key)) return defaultValue;
+    return intColumn(select_.get(), 0).value_or(defaultValue);
   }
 
   std::string getString(std::string_view key, const std::string& defaultValue) const override {
@@ -65,9 +65,8 @@ class SqliteSettingsStore final : public SettingsStore {
       return value ? *value : defaultValue;
     }
     const StatementUse use(select_.get());
-    if (!find(key) || sqlite3_column_type(select_.get(), 0) != SQLITE_TEXT) return defaultValue;
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_.get(), 0));
-    return std::string(text, static_cast<size_t>(sqlite3_column_bytes(select_.get(), 0)));
+    if (!find(key)) return defaultValue;
+    return textColumn(select_.get(), 0).value_or(defaultValue);
   }
 
   bool hasKey(std::string_view key) const override {
@@ -80,7 +79,46 @@ class SqliteSettingsStore final : public SettingsStore {
 
   void setString(std::string_view key, const std::string& value) override { save(key, value); }
 
+  std::vector<SettingsEntry> entries() const override {
+    // What the file holds, with the values it has not taken yet over it, as the reads see them.
+    std::map<std::string, Value, std::less<>> seen;
+    {
+      const StatementUse use(list_.get());
+      int rc = SQLITE_ROW;
+      std::string last;
+      while ((rc = sqlite3_step(list_.get())) == SQLITE_ROW) {
+        last = textColumn(list_.get(), 0).value_or("");
+        // A value no read of the game can see (a number beyond 32 bits, written by another program) is left
+        // out, as the reads leave it out.
+        if (const auto number = intColumn(list_.get(), 1)) {
+          seen.insert_or_assign(last, *number);
+        } else if (auto text = textColumn(list_.get(), 1)) {
+          seen.insert_or_assign(last, std::move(*text));
+        }
+      }
+      if (rc != SQLITE_DONE) report("cannot list the keys after", last, rc);
+    }
+    for (const auto& [key, value] : unsaved_) seen.insert_or_assign(key, value);
+    std::vector<SettingsEntry> listed;
+    for (const auto& [key, value] : seen) listed.push_back({key, value});
+    return listed;
+  }
+
  private:
+  // The column as the game's int, when it holds a 32-bit integer.
+  static std::optional<int> intColumn(sqlite3_stmt* statement, int column) {
+    if (sqlite3_column_type(statement, column) != SQLITE_INTEGER) return std::nullopt;
+    const sqlite3_int64 value = sqlite3_column_int64(statement, column);
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(value);
+  }
+
+  static std::optional<std::string> textColumn(sqlite3_stmt* statement, int column) {
+    if (sqlite3_column_type(statement, column) != SQLITE_TEXT) return std::nullopt;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+  }
+
   // Steps the select for the key; true when its row is current.
   bool find(std::string_view key) const {
     int rc = bindText(select_.get(), 1, key);
@@ -123,6 +161,7 @@ class SqliteSettingsStore final : public SettingsStore {
   Db db_;
   Statement select_;
   Statement upsert_;
+  Statement list_;
   // Values written in this run that the file has not taken yet, by key.
   std::map<std::string, Value, std::less<>> unsaved_;
   mutable sqlite::FailureLog failures_;
@@ -138,11 +177,14 @@ std::unique_ptr<SettingsStore> tryOpen(const std::filesystem::path& file, Proble
 
   Statement select;
   Statement upsert;
-  if (!sqlite::prepare(db.get(), kSelect, select, problem) || !sqlite::prepare(db.get(), kUpsert, upsert, problem)) {
+  Statement list;
+  if (!sqlite::prepare(db.get(), kSelect, select, problem) || !sqlite::prepare(db.get(), kUpsert, upsert, problem) ||
+      !sqlite::prepare(db.get(), kList, list, problem)) {
     return nullptr;
   }
   const bool readOnly = sqlite::readOnly(db.get());
-  auto store = std::make_unique<SqliteSettingsStore>(std::move(db), std::move(select), std::move(upsert));
+  auto store =
+      std::make_unique<SqliteSettingsStore>(std::move(db), std::move(select), std::move(upsert), std::move(list));
   if (readOnly) {
     Log::debug("Settings: " + file.string() +
                " can be read but not written; progress made in this run is kept in memory until the game quits");
