@@ -68,6 +68,8 @@ std::string usage() {
          "  --press NAME@FRAME  press the button object NAME at frame FRAME (repeatable)\n"
          "  --analytics-url URL  send analytics events to URL (token: $SEESAW_ANALYTICS_TOKEN)\n"
          "  --debug-keys      let the keyboard's developer aids act (F: jump to the test level)\n"
+         "  --record FILE     write what decides this run to the replay FILE when it ends\n"
+         "  --replay FILE     play the run recorded in FILE again and check it ends alike\n"
          "  --help            show this help\n";
 }
 
@@ -135,9 +137,14 @@ std::variant<Options, CommandLineError> parseCommandLine(const std::vector<std::
       auto number = parseNumber<std::uint32_t>(*text, 0);
       if (!number) return CommandLineError{"--seed needs a whole number from 0 to 4294967295, not \"" + *text + "\""};
       options.seed = *number;
+    } else if (flag == "--record" || flag == "--replay") {
+      auto text = value();
+      if (!text || text->empty()) return CommandLineError{flag + " needs a file name"};
+      (flag == "--record" ? options.record : options.replay) = *text;
     } else if (flag == "--data-dir" || flag == "--assets") {
       auto text = value();
-      if (!text || text->empty()) return CommandLineError{flag + " needs a " + (flag == "--assets" ? "folder or URL" : "folder")};
+      if (!text || text->empty())
+        return CommandLineError{flag + " needs a " + (flag == "--assets" ? "folder or URL" : "folder")};
       (flag == "--data-dir" ? options.dataDir : options.assets) = *text;
     } else {
       return CommandLineError{"unknown option \"" + flag + "\""};
@@ -147,6 +154,23 @@ std::variant<Options, CommandLineError> parseCommandLine(const std::vector<std::
   if (options.matches && !options.headless) return CommandLineError{"--matches needs --headless"};
   if (options.matches && options.frames) return CommandLineError{"--matches and --frames do not go together"};
   if (options.screenshot && options.headless) return CommandLineError{"--screenshot cannot be used with --headless"};
+  if ((options.record || options.replay) && (options.demo || options.matches)) {
+    return CommandLineError{std::string(options.record ? "--record" : "--replay") + " goes with a game run, not with " +
+                            (options.demo ? "--demo" : "--matches")};
+  }
+  if (options.record && options.replay) return CommandLineError{"--record and --replay do not go together"};
+  if (options.replay) {
+    // A replay brings all of these itself; one given beside it would play something else.
+    const std::pair<bool, const char*> recorded[] = {
+        {options.seed.has_value(), "--seed"},     {options.level.has_value(), "--level"},
+        {options.frames.has_value(), "--frames"}, {options.autoplay.has_value(), "--autoplay"},
+        {!options.presses.empty(), "--press"},    {options.debugKeys, "--debug-keys"}};
+    for (const auto& [given, name] : recorded) {
+      if (given) return CommandLineError{std::string(name) + " does not go with --replay: the replay brings its own"};
+    }
+    if (options.analyticsUrl)
+      return CommandLineError{"--analytics-url does not go with --replay: a replay reports nothing"};
+  }
   if (options.screenshot && options.frames && *options.frames < options.atFrame.value_or(1)) {
     return CommandLineError{"--frames ends the run before the --at-frame of --screenshot"};
   }

@@ -44,6 +44,10 @@ struct Options {
   std::optional<std::string> analyticsUrl;
   // The keyboard debug aids (F: set the level) act only with this, so a stray key cannot touch progress.
   bool debugKeys = false;
+  // Writes what decides this run, and the state it ends in, to a replay file when the run ends.
+  std::optional<std::string> record;
+  // Plays a replay file's run again, headless or in the window, with its seed, progress and finger.
+  std::optional<std::string> replay;
   bool help = false;
 };
 

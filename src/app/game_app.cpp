@@ -1,6 +1,8 @@
-// The game's start-up and its frame loop: in the window, or headless on fixed 1/60 s frames.
+// The game's start-up and its frame loop: in the window, or headless on fixed 1/60 s frames; recording a
+// run, or replaying one on the frames it was recorded with.
 #include "app/game_app.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <random>
 
@@ -8,7 +10,11 @@
 #include "app/fun_demo.h"
 #include "app/game_systems.h"
 #include "app/match_runner.h"
+#include "app/match_state_hash.h"
 #include "app/render_demo.h"
+#include "app/replay_file.h"
+#include "app/replay_recorder.h"
+#include "app/replayed_finger.h"
 #include "app/window_loop.h"
 #include "engine/analytics/analytics_system.h"
 #include "engine/curl/analytics_http_setup.h"
@@ -16,8 +22,10 @@
 #include "engine/data_folder_lock.h"
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/null/memory_settings_store.h"
 #include "engine/random.h"
 #include "engine/render/render_scene.h"
+#include "engine/render/screen.h"
 #include "engine/sqlite/sqlite_analytics_outbox.h"
 #include "engine/sqlite/sqlite_settings_store.h"
 #include "engine/ui/button_script.h"
@@ -75,21 +83,79 @@ engine::SceneBuilder sceneFor(const Options& options,
   return [character](engine::World& world) { scene::buildScene(world, character); };
 }
 
+// The finger of a run: a replay's, else the autoplayer's or the character demo's script; in a window the
+// mouse plays when none of them does.
+std::unique_ptr<engine::InputSource> fingerFor(const Options& options, const Replay* replay, bool windowed) {
+  if (replay) return std::make_unique<ReplayedFinger>(*replay);
+  if (windowed && !options.autoplay) return nullptr;
+  return headlessFinger(options);
+}
+
+// Prints the state line at the end of a game run; writes the recording, or checks the replay against its
+// recording. The exit status: 1 when the recording cannot be written or the replay ended elsewhere.
+int finishGameRun(const Options& options, const engine::World& world, const ReplayRecorder* recorder,
+                  const Replay* replay) {
+  const std::uint64_t state = matchStateHash(world);
+  std::printf("state %s\n", stateHashText(state).c_str());
+  std::fflush(stdout);
+  if (recorder) {
+    Replay recorded = recorder->replay();
+    recorded.state = state;
+    if (const auto error = writeReplayFile(*options.record, recorded)) {
+      std::fprintf(stderr, "seesaw: the replay %s %s\n", options.record->c_str(), error->c_str());
+      return 1;
+    }
+  }
+  if (replay) {
+    if (world.time.frameCount < replay->frames()) {
+      engine::Log::debug("The replay stopped at frame " + std::to_string(world.time.frameCount) + " of " +
+                         std::to_string(replay->frames()));
+    } else if (state != replay->state) {
+      std::fprintf(stderr, "seesaw: the replay %s ended in state %s, but its recording ended in state %s\n",
+                   options.replay->c_str(), stateHashText(state).c_str(), stateHashText(replay->state).c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
+
 // Builds the scene and runs its frames in the window, or headless without one; the exit status.
 int runWorld(const Options& options, WindowLoop* window,
-             const std::shared_ptr<const engine::AnimatorController>& character) {
+             const std::shared_ptr<const engine::AnimatorController>& character, std::uint32_t seed,
+             const Replay* replay) {
   engine::World world;
   // The render scene exists before any system runs, so nothing adds it while the world calls its systems.
   engine::RenderScene::of(world);
   if (window) {
-    window->install(world, options.autoplay ? headlessFinger(options) : nullptr);
+    window->install(world, fingerFor(options, replay, true));
     installSimulation(world, false);
   } else {
-    installHeadlessGame(world, headlessFinger(options));
+    installHeadlessGame(world, fingerFor(options, replay, false));
+    if (replay) {
+      // The replay's screen, so its finger lands where it did on the buttons it pressed.
+      engine::Screen::setSize(replay->screen.width, replay->screen.height);
+      engine::UiSystem::of(world)->setWindowSize(
+          engine::Vector2(static_cast<float>(replay->screen.width), static_cast<float>(replay->screen.height)));
+    }
   }
-  if (!options.presses.empty()) {
+  std::vector<ButtonPress> presses;
+  if (replay) {
+    presses = replay->presses;
+  } else {
+    for (const auto& [button, frame] : options.presses) presses.push_back({frame, button});
+  }
+  if (!presses.empty()) {
     engine::ButtonScript& script = engine::installButtonScript(world);
-    for (const auto& [button, frame] : options.presses) script.press(button, frame);
+    for (const ButtonPress& press : presses) script.press(press.button, press.frame);
+  }
+  const ReplayRecorder* recorder = nullptr;
+  if (options.record) {
+    Replay start;
+    start.seed = seed;
+    start.debugKeys = options.debugKeys;
+    start.store = engine::settings().entries();
+    start.presses = presses;
+    recorder = &installReplayRecorder(world, std::move(start));
   }
   // Delivers the analytics outbox a little every frame, in the late work.
   engine::installAnalyticsSystem(world);
@@ -97,10 +163,16 @@ int runWorld(const Options& options, WindowLoop* window,
   world.loadScene();
   int status = 0;
   if (window) {
-    status = window->run(world);
+    status = window->run(world, replay);
   } else {
-    const int frames = options.frames.value_or(kDefaultHeadlessFrames);
-    for (int frame = 0; frame < frames; ++frame) world.runFrame(kHeadlessFrameSeconds);
+    const int frames = replay ? replay->frames() : options.frames.value_or(kDefaultHeadlessFrames);
+    for (int frame = 0; frame < frames; ++frame) {
+      world.runFrame(replay ? replay->frameSeconds[static_cast<size_t>(frame)] : kHeadlessFrameSeconds);
+    }
+  }
+  if (!options.demo) {
+    const int finished = finishGameRun(options, world, recorder, replay);
+    if (status == 0) status = finished;
   }
   world.applicationQuit();
   return status;
@@ -109,26 +181,62 @@ int runWorld(const Options& options, WindowLoop* window,
 }  // namespace
 
 int runGame(const Options& options) {
+  // A replay is read before anything starts, so a damaged one stops the game in its one line.
+  std::optional<Replay> replay;
+  if (options.replay) {
+    auto read = readReplayFile(*options.replay);
+    if (const auto* complaint = std::get_if<std::string>(&read)) {
+      std::fprintf(stderr, "seesaw: the replay %s %s\n", options.replay->c_str(), complaint->c_str());
+      return 2;
+    }
+    replay = std::get<Replay>(std::move(read));
+    if (options.atFrame.value_or(1) > replay->frames()) {
+      std::fprintf(stderr, "seesaw: --at-frame is after the last frame (%d) of the replay %s\n", replay->frames(),
+                   options.replay->c_str());
+      return 2;
+    }
+  }
+  Options run = options;
+  if (replay) run.size = replay->screen;
+
   engine::Log::openFile((engine::logFolder(options.dataDir) / "seesaw.log").string());
   const auto data = engine::dataFolder(options.dataDir);
-  // Held until the stores are closed, at the end of this function.
-  const engine::DataFolderLock dataLock(data);
-  if (dataLock.takenByAnotherCopy()) {
-    engine::Log::debug("Seesaw Duel cannot start: " + dataLock.problem());
-    engine::Log::closeFile();
-    return 1;
+  // Held until the stores are closed, at the end of this function. A replay opens neither store.
+  std::optional<engine::DataFolderLock> dataLock;
+  if (!replay) {
+    dataLock.emplace(data);
+    if (dataLock->takenByAnotherCopy()) {
+      engine::Log::debug("Seesaw Duel cannot start: " + dataLock->problem());
+      engine::Log::closeFile();
+      return 1;
+    }
+    if (!dataLock->held()) {
+      engine::Log::debug("Seesaw Duel: " + dataLock->problem() +
+                         "; a second copy started on this data folder would not be kept away");
+    }
   }
-  if (!dataLock.held()) {
-    engine::Log::debug("Seesaw Duel: " + dataLock.problem() +
-                       "; a second copy started on this data folder would not be kept away");
-  }
-  engine::installSettings(engine::openSqliteSettings(data));
   engine::installWebClient(engine::makeCurlWebClient());
-  engine::installAnalyticsReporter(engine::openSqliteAnalyticsOutbox(data), data, options.analyticsUrl);
-  game_flow::GameManager::debugKeys = options.debugKeys;
+  if (replay) {
+    // A replay plays on a copy of the progress it was recorded with, so it leaves the player's own as it
+    // was; and it reports nothing, as it is no match of the player's.
+    auto store = std::make_unique<engine::MemorySettingsStore>();
+    for (const engine::SettingsEntry& entry : replay->store) {
+      if (const int* number = std::get_if<int>(&entry.value)) {
+        store->setInt(entry.key, *number);
+      } else {
+        store->setString(entry.key, std::get<std::string>(entry.value));
+      }
+    }
+    engine::installSettings(std::move(store));
+  } else {
+    engine::installSettings(engine::openSqliteSettings(data));
+    engine::installAnalyticsReporter(engine::openSqliteAnalyticsOutbox(data), data, options.analyticsUrl);
+  }
+  game_flow::GameManager::debugKeys = replay ? replay->debugKeys : options.debugKeys;
   engine::setAssetsPath(options.assets.value_or(defaultAssets()));
   engine::setInstalledAssetsPath(defaultAssets());
-  engine::Random::seed(options.seed.value_or(std::random_device{}()));
+  const std::uint32_t seed = replay ? replay->seed : options.seed.value_or(std::random_device{}());
+  engine::Random::seed(seed);
   if (options.level) keys::write(keys::LEVEL, *options.level);
 
   // Every acrobat plays this controller; without it there is no game to start.
@@ -140,14 +248,14 @@ int runGame(const Options& options) {
   }
 
   // The window outlives the world: the world's renderer and UI draw through it to the end.
-  std::unique_ptr<WindowLoop> window = options.headless ? nullptr : WindowLoop::open(options);
+  std::unique_ptr<WindowLoop> window = options.headless ? nullptr : WindowLoop::open(run);
   int status = 1;
   if (options.screenshot && !window) {
     engine::Log::debug("No screenshot: OpenGL ES 3 cannot be started offscreen");
   } else if (options.matches) {
     status = runMatches(options, character.value);
   } else {
-    status = runWorld(options, window.get(), character.value);
+    status = runWorld(run, window.get(), character.value, seed, replay ? &*replay : nullptr);
   }
   window.reset();
 

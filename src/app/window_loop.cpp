@@ -96,16 +96,21 @@ void WindowLoop::followWindow(engine::World& world) {
   }
 }
 
-int WindowLoop::run(engine::World& world) {
+int WindowLoop::run(engine::World& world, const Replay* replay) {
   const bool screenshot = options_.screenshot.has_value();
   const int screenshotFrame = options_.atFrame.value_or(1);
+  const std::optional<int> lastFrame = replay ? std::optional<int>(replay->frames()) : options_.frames;
   Clock::time_point previous = Clock::now();
-  for (int frame = 1; !options_.frames || frame <= *options_.frames; ++frame) {
+  for (int frame = 1; !lastFrame || frame <= *lastFrame; ++frame) {
     const Clock::time_point start = Clock::now();
     if (!parts_->events->pump(world)) return 0;
     followWindow(world);
-    const float realSeconds =
-        screenshot || frame == 1 ? kFixedFrameSeconds : std::chrono::duration<float>(start - previous).count();
+    float realSeconds = kFixedFrameSeconds;
+    if (replay) {
+      realSeconds = replay->frameSeconds[static_cast<size_t>(frame - 1)];
+    } else if (!screenshot && frame > 1) {
+      realSeconds = std::chrono::duration<float>(start - previous).count();
+    }
     previous = start;
 
     world.runFrame(realSeconds);
@@ -121,8 +126,9 @@ int WindowLoop::run(engine::World& world) {
     parts_->window->swap();
     if (!screenshot) {
       const int rate = world.time.targetFrameRate > 0 ? world.time.targetFrameRate : kDefaultFrameRate;
+      const double seconds = replay ? realSeconds : 1.0 / rate;
       std::this_thread::sleep_until(
-          start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate)));
+          start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
     }
   }
   return 0;

@@ -1,13 +1,14 @@
 // The windowed run: the SDL window with its GL ES context, the 3D and UI passes, the window's finger and
 // keys, and the pacing of frames (60 a second unless the game asks otherwise). With --screenshot the same
-// loop runs offscreen on fixed 1/60 s frames and writes one frame to a PNG file.
+// loop runs offscreen on fixed 1/60 s frames and writes one frame to a PNG file; a replay's frames are
+// paced as they were recorded.
 #pragma once
 
 #include <memory>
 
-#include "engine/input/input.h"
-
 #include "app/command_line.h"
+#include "app/replay_file.h"
+#include "engine/input/input.h"
 
 namespace engine {
 class World;
@@ -30,8 +31,9 @@ class WindowLoop {
   void install(engine::World& world, std::unique_ptr<engine::InputSource> finger = nullptr);
 
   // Runs frames until the window is closed, --frames have run or the screenshot is written; returns the
-  // exit status (1 when the screenshot cannot be written).
-  int run(engine::World& world);
+  // exit status (1 when the screenshot cannot be written). A replay's frames last as long as they did when
+  // it was recorded, and there are as many.
+  int run(engine::World& world, const Replay* replay = nullptr);
 
  private:
   struct Parts;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/math.h"
@@ -13,6 +14,14 @@ class World;
 
 // The keys the game listens to: the developer aids' letters and the menu keys.
 enum class Key { F, K, P, Q, J, Z, Escape, Space };
+
+// Every key with the name replay files write it under.
+struct KeyName {
+  Key key;
+  std::string_view name;
+};
+inline constexpr KeyName kKeyNames[] = {{Key::F, "F"}, {Key::K, "K"}, {Key::P, "P"},           {Key::Q, "Q"},
+                                        {Key::J, "J"}, {Key::Z, "Z"}, {Key::Escape, "Escape"}, {Key::Space, "Space"}};
 
 // What a source reports for one frame.
 struct InputSample {

@@ -1,0 +1,86 @@
+// A replay: everything that decides a run of the game (the seed, the settings store it started from, the
+// screen, how long each frame lasted, the finger, the keys and the scripted button presses, frame by frame)
+// and the state hash the run ended in. Written by --record and read by --replay; the format is in the
+// README. A file read from outside is checked field by field before anything of it is played.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "app/command_line.h"
+#include "engine/input/input.h"
+#include "engine/settings_store.h"
+
+namespace app {
+
+// The one format this game writes and reads; a file of any other is refused.
+inline constexpr int kReplayFormat = 1;
+
+// The finger from `frame` on: down or up, where, and how many touches. A change is kept when the finger
+// goes down or up, when the count of touches changes, and when a held finger moves; a finger that is up is
+// read nowhere but at its release, so its hovering is not kept.
+struct FingerChange {
+  int frame = 1;
+  bool held = false;
+  engine::Vector2 position{0.0f, 0.0f};  // window pixels, origin at the bottom left
+  int touches = 0;
+
+  bool operator==(const FingerChange&) const = default;
+};
+
+struct KeyPress {
+  int frame = 1;
+  engine::Key key = engine::Key::Space;
+
+  bool operator==(const KeyPress&) const = default;
+};
+
+// A button pressed by its object's name, as --press does.
+struct ButtonPress {
+  int frame = 1;
+  std::string button;
+
+  bool operator==(const ButtonPress&) const = default;
+};
+
+struct Replay {
+  std::uint32_t seed = 0;
+  // The keyboard's developer aids were on: key F then writes the level.
+  bool debugKeys = false;
+  // The screen in pixels at the first frame: the UI's layout and where the finger's pixels land follow it.
+  WindowSize screen;
+  // The settings store as the first frame found it.
+  std::vector<engine::SettingsEntry> store;
+  // Real seconds of each frame, the first frame's first; their count is the run's length in frames.
+  std::vector<float> frameSeconds;
+  // In order of frame, at most one a frame.
+  std::vector<FingerChange> finger;
+  // In order of frame.
+  std::vector<KeyPress> keys;
+  // In the order they were given.
+  std::vector<ButtonPress> presses;
+  // The state hash at the end of the recorded run.
+  std::uint64_t state = 0;
+
+  int frames() const { return static_cast<int>(frameSeconds.size()); }
+  bool operator==(const Replay&) const = default;
+};
+
+// The file's text: JSON, one entry a line where lists are long.
+std::string replayText(const Replay& replay);
+
+// The replay in `text`, or why it cannot be played, said of the replay: "is damaged: ...", "was recorded by
+// another version of the game ...".
+std::variant<Replay, std::string> parseReplay(std::string_view text);
+
+// Reads and checks the file; the complaint names no file, the caller does.
+std::variant<Replay, std::string> readReplayFile(const std::filesystem::path& file);
+
+// Writes the file whole or not at all (through a temporary file beside it); the error when it cannot.
+std::optional<std::string> writeReplayFile(const std::filesystem::path& file, const Replay& replay);
+
+}  // namespace app

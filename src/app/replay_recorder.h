@@ -1,0 +1,34 @@
+// Recording a run for --record: each frame it notes the frame's real seconds and what the finger and the
+// keys did, as the game read them, whoever played them (the mouse, a finger on the screen, the
+// autoplayer). Installed after the input, so it sees each frame's input once it has been read.
+#pragma once
+
+#include "app/replay_file.h"
+#include "engine/frame_system.h"
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+class ReplayRecorder : public engine::FrameSystem {
+ public:
+  // `start` holds what the run starts from: the seed, the store, the developer aids and the button script.
+  ReplayRecorder(const engine::World& world, Replay start) : world_(world), replay_(std::move(start)) {}
+
+  void readInput(float unscaledDeltaTime) override;
+
+  // What has been recorded so far; the caller adds the end state.
+  const Replay& replay() const { return replay_; }
+
+ private:
+  const engine::World& world_;
+  Replay replay_;
+  // The finger as last kept: a change is kept when it differs from this in what the game reads.
+  FingerChange finger_;
+};
+
+ReplayRecorder& installReplayRecorder(engine::World& world, Replay start);
+
+}  // namespace app

@@ -1,0 +1,20 @@
+// Playing a replay's finger back.
+#include "app/replayed_finger.h"
+
+namespace app {
+
+engine::InputSample ReplayedFinger::sample(double /*realTime*/) {
+  ++frame_;
+  if (nextChange_ < finger_.size() && finger_[nextChange_].frame == frame_) {
+    const FingerChange& change = finger_[nextChange_++];
+    current_.pointerHeld = change.held;
+    current_.pointerPosition = change.position;
+    current_.touchCount = change.touches;
+  }
+  current_.keysPressed.clear();
+  while (nextKey_ < keys_.size() && keys_[nextKey_].frame == frame_)
+    current_.keysPressed.push_back(keys_[nextKey_++].key);
+  return current_;
+}
+
+}  // namespace app
