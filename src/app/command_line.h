@@ -13,6 +13,8 @@ namespace app {
 struct WindowSize {
   int width = 540;
   int height = 960;
+
+  bool operator==(const WindowSize&) const = default;
 };
 
 // The scenes --demo can show instead of the game.

@@ -10,6 +10,7 @@
 
 #include "boosters/scene_names.h"
 #include "engine/game_object.h"
+#include "engine/random.h"
 #include "engine/settings_store.h"
 #include "engine/world.h"
 #include "game_flow/game_manager.h"
@@ -88,6 +89,9 @@ std::uint64_t matchStateHash(const engine::World& world) {
   // The intact plank: tilted one way or the other, or gone when a failed landing broke it.
   hasher.tag(boosters::names::kSwing);
   hasher.add(world.findByName(boosters::names::kSwing));
+
+  hasher.tag("dice");
+  hasher.add(static_cast<std::uint64_t>(engine::Random::peek()), 4);
 
   hasher.tag("store");
   for (const engine::SettingsEntry& entry : engine::settings().entries()) {

@@ -1,6 +1,7 @@
 // The fingerprint of a match at the end of a run: where both jumpers and the see-saw are, both sides'
-// scores, the result and the whole settings store, hashed to 64 bits. Two runs with the same seed and the
-// same finger end with the same hash, and a replay ends with its recording's.
+// scores, the result, where the game's random stream stands and the whole settings store, hashed to 64
+// bits. Two runs with the same seed and the same finger end with the same hash, and a replay ends with its
+// recording's.
 #pragma once
 
 #include <cstdint>

@@ -30,6 +30,11 @@ int Random::range(int min, int max) {
 
 float Random::value() { return static_cast<float>(static_cast<double>(generator()()) / 4294967295.0); }
 
+std::uint32_t Random::peek() {
+  std::mt19937 copy = generator();
+  return static_cast<std::uint32_t>(copy());
+}
+
 float Random::range(float min, float max) { return min + (max - min) * value(); }
 
 }  // namespace engine

@@ -14,6 +14,9 @@ class Random {
   static float range(float min, float max);
   // Uniform real in [0, 1], both included.
   static float value();
+  // The stream's next raw draw, left in the stream: where the stream stands, as a run's state hash sees
+  // it, so two runs that threw different dice end apart even where the dice left nothing else behind.
+  static std::uint32_t peek();
 };
 
 }  // namespace engine

@@ -39,6 +39,14 @@ TEST(SeesawCommand, ABadFlagOrValueEndsWithOneClearLineAndStatusTwo) {
            Case{{"--press", "Play Button"}, "--press needs NAME@FRAME"},
            Case{{"--press", "Play Button@0"}, "--press needs NAME@FRAME"},
            Case{{"--press", "@30"}, "--press needs NAME@FRAME"},
+           Case{{"--record"}, "--record needs a file name"},
+           Case{{"--replay", ""}, "--replay needs a file name"},
+           Case{{"--record", "a.json", "--replay", "b.json"}, "--record and --replay do not go together"},
+           Case{{"--headless", "--matches", "2", "--record", "a.json"}, "--record goes with a game run, not with --matches"},
+           Case{{"--replay", "a.json", "--demo", "render"}, "--replay goes with a game run, not with --demo"},
+           Case{{"--replay", "a.json", "--seed", "5"}, "--seed does not go with --replay: the replay brings its own"},
+           Case{{"--replay", "a.json", "--level", "2"}, "--level does not go with --replay"},
+           Case{{"--replay", "a.json", "--press", "Play Button@30"}, "--press does not go with --replay"},
        }) {
     const auto result = runSeesaw(c.arguments);
     EXPECT_EQ(result.exitStatus, 2) << c.complaint;

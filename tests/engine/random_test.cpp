@@ -47,4 +47,12 @@ TEST(Random, TheSameSeedGivesTheSameDraws) {
   EXPECT_NE(draws(42), draws(43));
 }
 
+TEST(Random, PeekingTellsTheNextDrawAndLeavesItInTheStream) {
+  engine::Random::seed(7);
+  const std::uint32_t peeked = engine::Random::peek();
+  EXPECT_EQ(engine::Random::peek(), peeked);
+  EXPECT_EQ(engine::Random::value(), static_cast<float>(static_cast<double>(peeked) / 4294967295.0));
+  EXPECT_NE(engine::Random::peek(), peeked);
+}
+
 }  // namespace

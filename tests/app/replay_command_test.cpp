@@ -1,0 +1,196 @@
+// Whole runs of the seesaw command judged by the state line they end with: the same seed and flags end a
+// match in the same state and another seed does not; a recorded match replays to the state it ended in,
+// whatever progress the replaying player has; a replay that plays otherwise, or cannot be played, says so.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/run_seesaw.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+using nlohmann::json;
+using testing_support::ProcessResult;
+using testing_support::runSeesaw;
+using testing_support::ScratchFolder;
+
+// Long enough for a match started from the menus to end and its result panel to come up.
+constexpr const char* kMatchFrames = "6000";
+
+// The state the run ended in: its last line of output must be the state line.
+std::string stateOf(const ProcessResult& run) {
+  static const std::regex line(R"((?:^|\n)state ([0-9a-f]{16})\n$)");
+  std::smatch match;
+  if (!std::regex_search(run.standardOutput, match, line)) return "(no state line in: " + run.standardOutput + ")";
+  return match[1];
+}
+
+// Runs headless on a fresh data folder of its own.
+ProcessResult playFresh(std::vector<std::string> arguments) {
+  const ScratchFolder data("replay-data");
+  arguments.insert(arguments.end(), {"--headless", "--data-dir", data.path().string()});
+  return runSeesaw(arguments);
+}
+
+bool endedAMatch(const ProcessResult& run) {
+  static const std::regex result(R"(Level: \d+, (Won|Lose|Failed)\d+)");
+  return std::regex_search(run.standardError, result);
+}
+
+int lineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+json readJson(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return json::parse(in);
+}
+
+void writeText(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
+
+TEST(GameRunState, TheSameSeedAndFlagsEndAMatchInTheSameStateAndAnotherSeedDoesNot) {
+  for (const char* autoplay : {"careful", "greedy", "random"}) {
+    const auto run = [autoplay](const char* seed) {
+      return playFresh({"--autoplay", autoplay, "--level", "4", "--seed", seed, "--frames", kMatchFrames});
+    };
+    const ProcessResult first = run("5");
+    ASSERT_EQ(first.exitStatus, 0) << autoplay << ": " << first.standardError;
+    EXPECT_TRUE(endedAMatch(first)) << autoplay << ": no match ended in:\n" << first.standardError;
+    EXPECT_EQ(stateOf(run("5")), stateOf(first)) << autoplay;
+    EXPECT_NE(stateOf(run("6")), stateOf(first)) << autoplay << ": the seed left no mark on the match";
+  }
+}
+
+// A headless match of the random finger (it taps anywhere, menus included) recorded once for the tests below.
+class RecordedMatch : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = new ScratchFolder("replay");
+    recording_ = playFresh({"--autoplay", "random", "--seed", "11", "--level", "3", "--frames", kMatchFrames,
+                            "--record", file().string()});
+  }
+  static void TearDownTestSuite() {
+    delete folder_;
+    folder_ = nullptr;
+  }
+
+  static std::filesystem::path file() { return folder_->path() / "match.json"; }
+  static std::filesystem::path scratch(const char* name) { return folder_->path() / name; }
+  static const ProcessResult& recording() { return recording_; }
+
+  // Replays `file` headless on the data folder `data`.
+  static ProcessResult replay(const std::filesystem::path& replayFile, const std::filesystem::path& data) {
+    return runSeesaw({"--headless", "--replay", replayFile.string(), "--data-dir", data.string()});
+  }
+
+ private:
+  static inline ScratchFolder* folder_ = nullptr;
+  static inline ProcessResult recording_;
+};
+
+TEST_F(RecordedMatch, ItReplaysHeadlessToTheStateItEndedIn) {
+  ASSERT_EQ(recording().exitStatus, 0) << recording().standardError;
+  ASSERT_TRUE(endedAMatch(recording())) << recording().standardError;
+  const json recorded = readJson(file());
+  EXPECT_EQ(recorded["seed"], 11);
+  EXPECT_GT(recorded["finger"].size(), 20u) << "the random finger's taps are kept";
+  EXPECT_EQ(recorded["state"], stateOf(recording()));
+
+  const ScratchFolder fresh("replay-data");
+  const ProcessResult played = replay(file(), fresh.path());
+  EXPECT_EQ(played.exitStatus, 0) << played.standardError;
+  EXPECT_EQ(stateOf(played), stateOf(recording()));
+  EXPECT_EQ(played.standardError.find("the replay"), std::string::npos) << played.standardError;
+}
+
+TEST_F(RecordedMatch, ItReplaysFromItsOwnProgressAndLeavesThePlayersAlone) {
+  const ScratchFolder data("replay-data");
+  ASSERT_EQ(runSeesaw({"--headless", "--frames", "5", "--level", "9", "--seed", "1", "--data-dir", data.path().string()})
+                .exitStatus, 0);
+  const ProcessResult played = replay(file(), data.path());
+  EXPECT_EQ(played.exitStatus, 0) << played.standardError;
+  EXPECT_EQ(stateOf(played), stateOf(recording()));
+  EXPECT_NE(played.standardError.find("Level 3 is ready"), std::string::npos) << played.standardError;
+
+  // The player's own progress is still at level 9: a run on it ends as one that never saw the replay.
+  const ScratchFolder untouched("replay-data");
+  ASSERT_EQ(runSeesaw({"--headless", "--frames", "5", "--level", "9", "--seed", "1", "--data-dir", untouched.path().string()})
+                .exitStatus, 0);
+  const auto lastRun = [](const std::filesystem::path& folder) {
+    return stateOf(runSeesaw({"--headless", "--frames", "5", "--seed", "1", "--data-dir", folder.string()}));
+  };
+  EXPECT_EQ(lastRun(data.path()), lastRun(untouched.path()));
+}
+
+TEST_F(RecordedMatch, AReplayThatPlaysOtherwiseSaysWhereItEnded) {
+  struct Case {
+    const char* what;
+    std::function<void(json&)> doctor;
+  };
+  const Case cases[] = {
+      {"a stretch of the finger left out",
+       [](json& f) { f["finger"].erase(f["finger"].begin() + 10, f["finger"].begin() + 20); }},
+      {"another seed", [](json& f) { f["seed"] = 12; }},
+      {"other progress", [](json& f) { f["store"] = json::array({{{"key", "LEVEL"}, {"int", 4}}}); }},
+      {"slower frames", [](json& f) { f["frameSeconds"][0][0] = 1.0 / 50.0; }},
+  };
+  const json valid = readJson(file());
+  const std::string recorded = stateOf(recording());
+  for (const Case& c : cases) {
+    json doctored = valid;
+    c.doctor(doctored);
+    writeText(scratch("doctored.json"), doctored.dump(2));
+    const ScratchFolder data("replay-data");
+    const ProcessResult played = replay(scratch("doctored.json"), data.path());
+    EXPECT_EQ(played.exitStatus, 1) << c.what;
+    EXPECT_NE(stateOf(played), recorded) << c.what;
+    const std::string line = "seesaw: the replay " + scratch("doctored.json").string() + " ended in state " +
+                             stateOf(played) + ", but its recording ended in state " + recorded + "\n";
+    EXPECT_NE(played.standardError.find(line), std::string::npos) << c.what << ":\n" << played.standardError;
+  }
+}
+
+TEST_F(RecordedMatch, AReplayThatCannotBePlayedIsRefusedInOneLineBeforeTheGameStarts) {
+  std::ifstream in(file());
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  json otherVersion = readJson(file());
+  otherVersion["format"] = 2;
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* complaint;
+  };
+  const Case cases[] = {
+      {"cut short", [&](const auto& f) { writeText(f, text.substr(0, text.size() / 2)); },
+       "is damaged: not JSON (it goes wrong at byte"},
+      {"from another version", [&](const auto& f) { writeText(f, otherVersion.dump(2)); },
+       "was recorded by another version of the game (replay format 2; this game plays format 1)"},
+      {"garbage", [](const auto& f) { writeText(f, std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)); },
+       "is damaged: not JSON"},
+      {"empty", [](const auto& f) { writeText(f, ""); }, "is damaged: not JSON"},
+      {"another program's JSON", [](const auto& f) { writeText(f, R"({"frames": 10})"); },
+       "is not a Seesaw Duel replay"},
+      {"missing", [](const auto& f) { std::filesystem::remove(f); }, "does not exist"},
+      {"a folder", [](const auto& f) { std::filesystem::create_directory(f); }, "is not a file"},
+  };
+  for (const Case& c : cases) {
+    const std::filesystem::path bad = scratch("bad.json");
+    std::filesystem::remove_all(bad);
+    c.make(bad);
+    const ScratchFolder data("replay-data");
+    const ProcessResult played = replay(bad, data.path());
+    EXPECT_EQ(played.exitStatus, 2) << c.what;
+    EXPECT_EQ(played.standardError.rfind("seesaw: the replay " + bad.string() + " " + c.complaint, 0), 0u)
+        << c.what << ":\n" << played.standardError;
+    EXPECT_EQ(lineCount(played.standardError), 1) << c.what << ":\n" << played.standardError;
+    EXPECT_TRUE(played.standardOutput.empty()) << c.what << ": " << played.standardOutput;
+  }
+}
+
+}  // namespace

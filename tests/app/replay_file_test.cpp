@@ -1,0 +1,174 @@
+// Replay files come from outside (a bug report, a mail, a disk that broke): what the game writes it reads
+// back exactly, and every damaged, doctored or foreign file is refused in one line that says why.
+#include "app/replay_file.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "support/scratch_folder.h"
+
+namespace {
+
+using nlohmann::json;
+
+// A replay with something in every field, at the edges of the ranges where it can be.
+app::Replay sampleReplay() {
+  app::Replay replay;
+  replay.seed = 4294967295u;
+  replay.debugKeys = true;
+  replay.screen = {720, 1280};
+  replay.store = {{"Alfa Bird", 1}, {"LEVEL", 12}, {"NAME", std::string("Zoë \"the\" ✓")}, {"PATTERN", INT_MIN}};
+  replay.frameSeconds = {1.0f / 60.0f, 1.0f / 60.0f, 0.1f, 0.0f, 0.0333333f, 1.0f / 60.0f, 1.0f / 60.0f, 2.5f};
+  replay.finger = {{2, true, {270.5f, 288.125f}, 1},
+                   {3, true, {271.1f, -12.0f}, 2},
+                   {5, false, {271.1f, -12.0f}, 0},
+                   {8, true, {0.0f, 959.99f}, 1}};
+  replay.keys = {{2, engine::Key::F}, {2, engine::Key::Space}, {7, engine::Key::Escape}};
+  replay.presses = {{6, "Play Button"}, {1, "OK Button"}};
+  replay.state = 0x00c0ffee12345678u;
+  return replay;
+}
+
+std::string complaintAbout(const std::string& text) {
+  const auto read = app::parseReplay(text);
+  const auto* complaint = std::get_if<std::string>(&read);
+  return complaint ? *complaint : "(played)";
+}
+
+TEST(ReplayFile, WhatIsWrittenIsReadBackExactly) {
+  const app::Replay replay = sampleReplay();
+  const auto read = app::parseReplay(app::replayText(replay));
+  ASSERT_TRUE(std::holds_alternative<app::Replay>(read)) << std::get<std::string>(read);
+  EXPECT_EQ(std::get<app::Replay>(read), replay);
+}
+
+TEST(ReplayFile, AHeadlessRunsFrameTimesAreOneRunOfEqualSeconds) {
+  app::Replay replay = sampleReplay();
+  replay.frameSeconds.assign(5400, 1.0f / 60.0f);
+  replay.finger.clear();
+  replay.keys.clear();
+  replay.presses.clear();
+  const json file = json::parse(app::replayText(replay));
+  EXPECT_EQ(file["frames"], 5400);
+  ASSERT_EQ(file["frameSeconds"].size(), 1u);
+  EXPECT_EQ(file["frameSeconds"][0][1], 5400);
+}
+
+TEST(ReplayFile, ADamagedOrDoctoredFileIsRefusedWithTheReason) {
+  struct Case {
+    const char* what;
+    std::function<void(json&)> doctor;
+    const char* complaint;
+  };
+  const Case cases[] = {
+      {"no marker", [](json& f) { f.erase("game"); }, "is not a Seesaw Duel replay"},
+      {"another game's", [](json& f) { f["game"] = "Pinball replay"; }, "is not a Seesaw Duel replay"},
+      {"a newer format", [](json& f) { f["format"] = 2; },
+       "was recorded by another version of the game (replay format 2; this game plays format 1)"},
+      {"an older format", [](json& f) { f["format"] = 0; }, "was recorded by another version of the game"},
+      {"format as text", [](json& f) { f["format"] = "1"; }, "is damaged: it has no format number"},
+      {"no format", [](json& f) { f.erase("format"); }, "is damaged: it has no format number"},
+      {"an unknown field", [](json& f) { f["cheats"] = true; }, "has an unknown field \"cheats\""},
+      {"no seed", [](json& f) { f.erase("seed"); }, "the replay has no \"seed\""},
+      {"a negative seed", [](json& f) { f["seed"] = -1; }, "\"seed\" must be a whole number from 0 to 4294967295"},
+      {"a seed past 32 bits", [](json& f) { f["seed"] = 4294967296u; }, "\"seed\" must be a whole number"},
+      {"a seed past 64 bits", [](json& f) { f["seed"] = 18446744073709551615u; }, "\"seed\" must be a whole number"},
+      {"a fractional seed", [](json& f) { f["seed"] = 1.5; }, "\"seed\" must be a whole number"},
+      {"debug keys as a number", [](json& f) { f["debugKeys"] = 1; }, "\"debugKeys\" must be true or false"},
+      {"a screen too narrow", [](json& f) { f["screen"]["width"] = 0; }, "the screen's width must be"},
+      {"a screen too tall", [](json& f) { f["screen"]["height"] = 8193; }, "the screen's height must be"},
+      {"a screen as a list", [](json& f) { f["screen"] = json::array({540, 960}); }, "\"screen\" is not an object"},
+      {"a store entry with both values", [](json& f) { f["store"][0]["text"] = "1"; },
+       "store entry 1 must have either \"int\" or \"text\""},
+      {"a store entry with no value", [](json& f) { f["store"][1].erase("int"); }, "store entry 2 must have either"},
+      {"store keys out of order", [](json& f) { std::swap(f["store"][0], f["store"][1]); },
+       "store entry 2: the keys are not each once and in byte order"},
+      {"a store key twice", [](json& f) { f["store"][1]["key"] = "Alfa Bird"; }, "not each once"},
+      {"a store number past 32 bits", [](json& f) { f["store"][1]["int"] = 2147483648LL; },
+       "store entry 2: \"int\" must be a whole number from -2147483648 to 2147483647"},
+      {"an empty store key", [](json& f) { f["store"][0]["key"] = ""; }, "\"key\" must be a text of 1 to 256 bytes"},
+      {"a store text too long", [](json& f) { f["store"][2]["text"] = std::string(4097, 'a'); },
+       "\"text\" must be a text of 0 to 4096 bytes"},
+      {"no frames", [](json& f) { f["frames"] = 0; }, "\"frames\" must be a whole number from 1 to 1000000"},
+      {"too many frames", [](json& f) { f["frames"] = 1000001; }, "\"frames\" must be a whole number"},
+      {"frame times short of the frames", [](json& f) { f["frames"] = 9; }, "\"frameSeconds\" give 8 frames, not 9"},
+      {"frame times past the frames", [](json& f) { f["frameSeconds"].push_back(json::array({0.1, 1})); },
+       "frame seconds run 7: the frames must be a whole number from 1 to 0"},
+      {"a negative frame time", [](json& f) { f["frameSeconds"][1][0] = -0.1; },
+       "frame seconds run 2: the seconds must be a number from 0.0 to 86400.0"},
+      {"a frame time of days", [](json& f) { f["frameSeconds"][1][0] = 1e300; }, "the seconds must be a number"},
+      {"a frame run without its count", [](json& f) { f["frameSeconds"][0] = json::array({0.1}); },
+       "frame seconds run 1 must be [seconds, frames]"},
+      {"a finger change out of order", [](json& f) { f["finger"][2]["frame"] = 3; },
+       "finger change 3: \"frame\" must be a whole number from 4 to 8"},
+      {"a finger change after the end", [](json& f) { f["finger"][3]["frame"] = 9; }, "from 6 to 8"},
+      {"a finger change before the start", [](json& f) { f["finger"][0]["frame"] = 0; }, "from 1 to 8"},
+      {"a finger far off the screen", [](json& f) { f["finger"][1]["x"] = 1e9; },
+       "finger change 2: \"x\" must be a number from -65536.0 to 65536.0"},
+      {"a finger position as text", [](json& f) { f["finger"][0]["y"] = "288"; }, "\"y\" must be a number"},
+      {"negative touches", [](json& f) { f["finger"][0]["touches"] = -1; }, "\"touches\" must be a whole number from 0"},
+      {"a finger change with no held", [](json& f) { f["finger"][0].erase("held"); }, "finger change 1 has no \"held\""},
+      {"a key that is not the game's", [](json& f) { f["keys"][0]["key"] = "W"; }, "key press 1: no key is called \"W\""},
+      {"keys out of order", [](json& f) { std::swap(f["keys"][0], f["keys"][1]); }, "key press 2 is not after"},
+      {"a key twice in a frame", [](json& f) { f["keys"][1]["key"] = "F"; }, "key press 2 is not after"},
+      {"a press at frame 0", [](json& f) { f["presses"][0]["frame"] = 0; }, "button press 1: \"frame\" must be"},
+      {"a press with no name", [](json& f) { f["presses"][1]["button"] = ""; }, "button press 2: \"button\" must be"},
+      {"finger as an object", [](json& f) { f["finger"] = json::object(); }, "\"finger\" must be a list"},
+      {"a state in capitals", [](json& f) { f["state"] = "00C0FFEE12345678"; },
+       "\"state\" must be 16 lowercase hexadecimal digits, not \"00C0FFEE12345678\""},
+      {"a state as a number", [](json& f) { f["state"] = 12; }, "\"state\" must be 16 lowercase hexadecimal digits"},
+      {"a doctored value is quoted short",
+       [](json& f) { f["frames"] = std::string(10000, '9'); }, "\"frames\" must be a whole number from 1 to 1000000, not \"99999"},
+  };
+  const json valid = json::parse(app::replayText(sampleReplay()));
+  for (const Case& c : cases) {
+    json file = valid;
+    c.doctor(file);
+    const std::string complaint = complaintAbout(file.dump(2));
+    EXPECT_NE(complaint.find(c.complaint), std::string::npos) << c.what << ": " << complaint;
+    EXPECT_EQ(complaint.find('\n'), std::string::npos) << c.what << ": " << complaint;
+    EXPECT_LT(complaint.size(), 160u) << c.what << ": " << complaint;
+  }
+}
+
+TEST(ReplayFile, TextThatIsNotJsonIsDamaged) {
+  for (const char* text : {"", "replay", "{\"game\": \"Seesaw Duel replay\", \"format\": 1,", "\x89PNG\r\n", "[1, 2"}) {
+    EXPECT_EQ(complaintAbout(text).rfind("is damaged: not JSON", 0), 0u) << '"' << text << '"';
+  }
+}
+
+TEST(ReplayFile, AFileCutShortAnywhereIsDamaged) {
+  const std::string text = app::replayText(sampleReplay());
+  const size_t lastBrace = text.rfind('}');
+  for (size_t length = 0; length < lastBrace; ++length) {
+    EXPECT_EQ(complaintAbout(text.substr(0, length)).rfind("is damaged: not JSON", 0), 0u) << length << " bytes";
+  }
+}
+
+TEST(ReplayFile, AFileIsWrittenWholeAndReadFromDisk) {
+  testing_support::ScratchFolder folder("replay");
+  const auto file = folder.path() / "match.json";
+  ASSERT_EQ(app::writeReplayFile(file, sampleReplay()), std::nullopt);
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".partial"));
+  const auto read = app::readReplayFile(file);
+  ASSERT_TRUE(std::holds_alternative<app::Replay>(read)) << std::get<std::string>(read);
+  EXPECT_EQ(std::get<app::Replay>(read), sampleReplay());
+}
+
+TEST(ReplayFile, WhatCannotBeReadOrWrittenIsSaid) {
+  testing_support::ScratchFolder folder("replay");
+  EXPECT_EQ(std::get<std::string>(app::readReplayFile(folder.path() / "none.json")), "does not exist");
+  EXPECT_EQ(std::get<std::string>(app::readReplayFile(folder.path())), "is not a file");
+  EXPECT_EQ(std::get<std::string>(app::readReplayFile("/dev/zero")), "is not a file");
+
+  const auto unwritable = folder.path() / "no" / "such" / "folder" / "match.json";
+  EXPECT_TRUE(app::writeReplayFile(unwritable, sampleReplay()).has_value());
+  EXPECT_FALSE(std::filesystem::exists(unwritable));
+}
+
+}  // namespace
