@@ -15,6 +15,7 @@
 #include "app/replay_file.h"
 #include "app/replay_recorder.h"
 #include "app/replayed_finger.h"
+#include "app/replayed_pauses.h"
 #include "app/window_loop.h"
 #include "engine/analytics/analytics_system.h"
 #include "engine/curl/analytics_http_setup.h"
@@ -138,6 +139,7 @@ int runWorld(const Options& options, WindowLoop* window,
           engine::Vector2(static_cast<float>(replay->screen.width), static_cast<float>(replay->screen.height)));
     }
   }
+  if (replay) installReplayedPauses(world, replay->pauses);
   std::vector<ButtonPress> presses;
   if (replay) {
     presses = replay->presses;

@@ -288,6 +288,26 @@ void readKeys(Checker& check, const json* list, std::int64_t frames, Replay& rep
   }
 }
 
+void readPauses(Checker& check, const json* list, std::int64_t frames, Replay& replay) {
+  if (!(list = check.list(list, static_cast<size_t>(frames), "\"pauses\""))) return;
+  for (size_t i = 0; i < list->size() && !check.failed(); ++i) {
+    const std::string where = nth("pause", i);
+    const json& item = (*list)[i];
+    if (!check.objectOf(item, {"frame", "paused"}, where)) return;
+    const std::int64_t first = replay.pauses.empty() ? 1 : replay.pauses.back().frame + 1;
+    const auto frame = check.whole(check.field(item, "frame", where), first, frames, where + ": \"frame\"");
+    const auto paused = check.flag(check.field(item, "paused", where), where + ": \"paused\"");
+    if (!frame || !paused) return;
+    // The game starts in front; each change is the other way from the one before.
+    const bool expected = replay.pauses.empty() || !replay.pauses.back().paused;
+    if (*paused != expected) {
+      check.fail(where + ": the game must go away and come back in turn, away first");
+      return;
+    }
+    replay.pauses.push_back({static_cast<int>(*frame), *paused});
+  }
+}
+
 void readPresses(Checker& check, const json* list, std::int64_t frames, Replay& replay) {
   if (!(list = check.list(list, kMostPresses, "\"presses\""))) return;
   for (size_t i = 0; i < list->size() && !check.failed(); ++i) {
@@ -321,6 +341,13 @@ std::string replayText(const Replay& replay) {
     item["key"] = keyName(press.key);
     keys.push_back(std::move(item));
   }
+  ordered_json pauses = ordered_json::array();
+  for (const PauseChange& change : replay.pauses) {
+    ordered_json item = ordered_json::object();
+    item["frame"] = change.frame;
+    item["paused"] = change.paused;
+    pauses.push_back(std::move(item));
+  }
   ordered_json presses = ordered_json::array();
   for (const ButtonPress& press : replay.presses) {
     ordered_json item = ordered_json::object();
@@ -348,6 +375,7 @@ std::string replayText(const Replay& replay) {
   line("frameSeconds", listed(frameRuns(replay.frameSeconds)));
   line("finger", listed(finger));
   line("keys", listed(keys));
+  line("pauses", listed(pauses));
   line("presses", listed(presses));
   line("state", dumped(ordered_json(stateHashText(replay.state))), true);
   return text + "}\n";
@@ -377,7 +405,7 @@ std::variant<Replay, std::string> parseReplay(std::string_view text) {
   const std::string top = "the replay";
   if (!check.objectOf(file,
                       {"game", "format", "seed", "debugKeys", "screen", "store", "frames", "frameSeconds", "finger",
-                       "keys", "presses", "state"},
+                       "keys", "pauses", "presses", "state"},
                       top)) {
     return "is damaged: " + check.complaint();
   }
@@ -396,6 +424,7 @@ std::variant<Replay, std::string> parseReplay(std::string_view text) {
     readFrameSeconds(check, check.field(file, "frameSeconds", top), *frames, replay);
     readFinger(check, check.field(file, "finger", top), *frames, replay);
     readKeys(check, check.field(file, "keys", top), *frames, replay);
+    readPauses(check, check.field(file, "pauses", top), *frames, replay);
     readPresses(check, check.field(file, "presses", top), *frames, replay);
   }
   if (const json* state = check.field(file, "state", top)) {

@@ -1,5 +1,6 @@
 // A replay: everything that decides a run of the game (the seed, the settings store it started from, the
-// screen, how long each frame lasted, the finger, the keys and the scripted button presses, frame by frame)
+// screen, how long each frame lasted, the finger, the keys, the game's going away and coming back, and the
+// scripted button presses, frame by frame)
 // and the state hash the run ended in. Written by --record and read by --replay; the format is in the
 // README. A file read from outside is checked field by field before anything of it is played.
 #pragma once
@@ -39,6 +40,14 @@ struct KeyPress {
   bool operator==(const KeyPress&) const = default;
 };
 
+// The game went away (its window lost focus or was minimised) or came back, before the frame `frame`.
+struct PauseChange {
+  int frame = 1;
+  bool paused = true;
+
+  bool operator==(const PauseChange&) const = default;
+};
+
 // A button pressed by its object's name, as --press does.
 struct ButtonPress {
   int frame = 1;
@@ -61,6 +70,8 @@ struct Replay {
   std::vector<FingerChange> finger;
   // In order of frame.
   std::vector<KeyPress> keys;
+  // In order of frame, away and back in turn, away first.
+  std::vector<PauseChange> pauses;
   // In the order they were given.
   std::vector<ButtonPress> presses;
   // The state hash at the end of the recorded run.

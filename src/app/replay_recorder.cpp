@@ -22,6 +22,10 @@ void ReplayRecorder::readInput(float unscaledDeltaTime) {
     replay_.finger.push_back(now);
     finger_ = now;
   }
+  if (world_.applicationPaused() != paused_) {
+    paused_ = world_.applicationPaused();
+    replay_.pauses.push_back({frame, paused_});
+  }
   for (const engine::KeyName& named : engine::kKeyNames) {
     if (engine::Input::keyPressed(named.key)) replay_.keys.push_back({frame, named.key});
   }

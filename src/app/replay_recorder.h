@@ -1,6 +1,6 @@
-// Recording a run for --record: each frame it notes the frame's real seconds and what the finger and the
+// Recording a run for --record: each frame it notes the frame's real seconds, what the finger and the
 // keys did, as the game read them, whoever played them (the mouse, a finger on the screen, the
-// autoplayer). Installed after the input, so it sees each frame's input once it has been read.
+// autoplayer), and whether the game went away or came back before it. Installed after the input, so it sees each frame's input once it has been read.
 #pragma once
 
 #include "app/replay_file.h"
@@ -27,6 +27,7 @@ class ReplayRecorder : public engine::FrameSystem {
   Replay replay_;
   // The finger as last kept: a change is kept when it differs from this in what the game reads.
   FingerChange finger_;
+  bool paused_ = false;
 };
 
 ReplayRecorder& installReplayRecorder(engine::World& world, Replay start);

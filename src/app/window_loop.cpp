@@ -100,6 +100,7 @@ int WindowLoop::run(engine::World& world, const Replay* replay) {
   const bool screenshot = options_.screenshot.has_value();
   const int screenshotFrame = options_.atFrame.value_or(1);
   const std::optional<int> lastFrame = replay ? std::optional<int>(replay->frames()) : options_.frames;
+  parts_->events->setFocusPauses(replay == nullptr);
   Clock::time_point previous = Clock::now();
   for (int frame = 1; !lastFrame || frame <= *lastFrame; ++frame) {
     const Clock::time_point start = Clock::now();

@@ -225,6 +225,7 @@ FrameSystem& World::addSystem(std::unique_ptr<FrameSystem> system) {
 }
 
 void World::applicationPause(bool paused) {
+  applicationPaused_ = paused;
   forEachBehaviour([paused](Behaviour& b) { b.OnApplicationPause(paused); }, false);
 }
 

@@ -79,6 +79,8 @@ class World {
   // --- the frame ---
   void runFrame(float realDeltaSeconds);
   void applicationPause(bool paused);
+  // Whether the game was last told it is away (its window lost focus or was minimised).
+  bool applicationPaused() const { return applicationPaused_; }
   void applicationQuit();
   // The world keeps the systems; they are called in the order added.
   FrameSystem& addSystem(std::unique_ptr<FrameSystem> system);
@@ -144,6 +146,7 @@ class World {
   std::uint64_t nextCallOrder_ = 0;
   SceneBuilder sceneBuilder_;
   bool reloadRequested_ = false;
+  bool applicationPaused_ = false;
   World* previous_ = nullptr;
 };
 

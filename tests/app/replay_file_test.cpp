@@ -29,6 +29,7 @@ app::Replay sampleReplay() {
                    {5, false, {271.1f, -12.0f}, 0},
                    {8, true, {0.0f, 959.99f}, 1}};
   replay.keys = {{2, engine::Key::F}, {2, engine::Key::Space}, {7, engine::Key::Escape}};
+  replay.pauses = {{3, true}, {4, false}, {8, true}};
   replay.presses = {{6, "Play Button"}, {1, "OK Button"}};
   replay.state = 0x00c0ffee12345678u;
   return replay;
@@ -52,6 +53,7 @@ TEST(ReplayFile, AHeadlessRunsFrameTimesAreOneRunOfEqualSeconds) {
   replay.frameSeconds.assign(5400, 1.0f / 60.0f);
   replay.finger.clear();
   replay.keys.clear();
+  replay.pauses.clear();
   replay.presses.clear();
   const json file = json::parse(app::replayText(replay));
   EXPECT_EQ(file["frames"], 5400);
@@ -116,6 +118,11 @@ TEST(ReplayFile, ADamagedOrDoctoredFileIsRefusedWithTheReason) {
       {"a key that is not the game's", [](json& f) { f["keys"][0]["key"] = "W"; }, "key press 1: no key is called \"W\""},
       {"keys out of order", [](json& f) { std::swap(f["keys"][0], f["keys"][1]); }, "key press 2 is not after"},
       {"a key twice in a frame", [](json& f) { f["keys"][1]["key"] = "F"; }, "key press 2 is not after"},
+      {"a pause at the same frame as the one before", [](json& f) { f["pauses"][1]["frame"] = 3; },
+       "pause 2: \"frame\" must be a whole number from 4 to 8"},
+      {"a game that comes back before it went away", [](json& f) { f["pauses"][0]["paused"] = false; },
+       "pause 1: the game must go away and come back in turn, away first"},
+      {"a game away twice in a row", [](json& f) { f["pauses"][1]["paused"] = true; }, "pause 2: the game must go"},
       {"a press at frame 0", [](json& f) { f["presses"][0]["frame"] = 0; }, "button press 1: \"frame\" must be"},
       {"a press with no name", [](json& f) { f["presses"][1]["button"] = ""; }, "button press 2: \"button\" must be"},
       {"finger as an object", [](json& f) { f["finger"] = json::object(); }, "\"finger\" must be a list"},

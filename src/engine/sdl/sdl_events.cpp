@@ -92,7 +92,7 @@ bool SdlEvents::pump(World& world) {
     return Vector2(static_cast<float>(x) * scaleX, static_cast<float>(window_.windowHeight() - y) * scaleY);
   };
   auto pause = [&](bool paused) {
-    if (paused == paused_) return;
+    if (!focusPauses_ || paused == paused_) return;
     paused_ = paused;
     // A finger cannot stay down while the game is away.
     state.mouseHeld = false;

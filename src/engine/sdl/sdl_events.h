@@ -26,6 +26,8 @@ class SdlEvents {
   // Handles every waiting event, telling `world` of pauses; false once the window has been closed
   // (the caller ends the loop and tells the world the application quits).
   bool pump(World& world);
+  // Off while a replay plays the pauses of its recording: the window's own focus then leaves the game be.
+  void setFocusPauses(bool pauses) { focusPauses_ = pauses; }
 
   struct State;
 
@@ -33,6 +35,7 @@ class SdlEvents {
   SdlWindow& window_;
   std::shared_ptr<State> state_;
   bool paused_ = false;
+  bool focusPauses_ = true;
 };
 
 }  // namespace engine::sdl
