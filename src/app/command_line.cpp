@@ -164,7 +164,8 @@ std::variant<Options, CommandLineError> parseCommandLine(const std::vector<std::
     const std::pair<bool, const char*> recorded[] = {
         {options.seed.has_value(), "--seed"},     {options.level.has_value(), "--level"},
         {options.frames.has_value(), "--frames"}, {options.autoplay.has_value(), "--autoplay"},
-        {!options.presses.empty(), "--press"},    {options.debugKeys, "--debug-keys"}};
+        {!options.presses.empty(), "--press"},    {options.debugKeys, "--debug-keys"},
+        {options.size.has_value(), "--size"}};
     for (const auto& [given, name] : recorded) {
       if (given) return CommandLineError{std::string(name) + " does not go with --replay: the replay brings its own"};
     }

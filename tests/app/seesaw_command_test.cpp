@@ -47,6 +47,7 @@ TEST(SeesawCommand, ABadFlagOrValueEndsWithOneClearLineAndStatusTwo) {
            Case{{"--replay", "a.json", "--seed", "5"}, "--seed does not go with --replay: the replay brings its own"},
            Case{{"--replay", "a.json", "--level", "2"}, "--level does not go with --replay"},
            Case{{"--replay", "a.json", "--press", "Play Button@30"}, "--press does not go with --replay"},
+           Case{{"--replay", "a.json", "--size", "720x1280"}, "--size does not go with --replay"},
        }) {
     const auto result = runSeesaw(c.arguments);
     EXPECT_EQ(result.exitStatus, 2) << c.complaint;
