@@ -9,6 +9,7 @@
 #include "app/booster_watch.h"
 #include "app/game_systems.h"
 #include "engine/analytics/analytics_system.h"
+#include "engine/handle.h"
 #include "engine/random.h"
 #include "engine/ui/button_script.h"
 #include "engine/world.h"
@@ -41,6 +42,22 @@ struct MatchSummary {
   int aiLatePoints = 0;
 };
 
+// The result as the director has just decided it: the level is raised at once by a win.
+void recordResult(const game_flow::GameManager& director, const engine::World& world,
+                  std::optional<int> aiScoreAtLastThird, MatchSummary& summary) {
+  const jumpers::PlayerManager* player = director.playerManager.get();
+  const jumpers::AIManager* ai = director.aiManager.get();
+  summary.playerScore = player ? player->playerHiddenScore : 0;
+  summary.aiScore = ai ? ai->aiHiddenScore : 0;
+  summary.seconds = static_cast<int>(world.time.time - director.startTime);
+  if (aiScoreAtLastThird) summary.aiLatePoints = summary.aiScore - *aiScoreAtLastThird;
+  if (keys::read(keys::LEVEL) > summary.level) {
+    summary.result = ai && ai->isFailed ? "won (the AI failed)" : "won";
+  } else {
+    summary.result = player && player->isFailed ? "failed" : "lost";
+  }
+}
+
 MatchSummary playOneMatch(const Options& options, const std::shared_ptr<const engine::AnimatorController>& character,
                           std::uint32_t seed) {
   MatchSummary summary;
@@ -55,12 +72,20 @@ MatchSummary playOneMatch(const Options& options, const std::shared_ptr<const en
   int framesLeftAfterResult = kFramesAfterResult;
   BoosterWatch boosters;
   std::optional<int> aiScoreAtLastThird;
+  // The director of this match once its scene has opened it. A reload (a result or pause button) destroys
+  // it and starts another match, which is not this one's to report.
+  engine::Handle<game_flow::GameManager> played;
+  bool opened = false;
   for (int frame = 0; frame < kFrameLimit && framesLeftAfterResult > 0; ++frame) {
     world.runFrame(kFrameSeconds);
+    if (opened && !played) break;
     boosters.observe(world);
     game_flow::GameManager* director = game_flow::GameManager::instance.get();
     if (!director) continue;
+    played = director;
+    opened = true;
     if (director->isGameEnd) {
+      if (framesLeftAfterResult == kFramesAfterResult) recordResult(*director, world, aiScoreAtLastThird, summary);
       --framesLeftAfterResult;
       continue;
     }
@@ -73,21 +98,7 @@ MatchSummary playOneMatch(const Options& options, const std::shared_ptr<const en
       for (const char* button : {"OK Button", "Unlock Button", "Play Button"}) engine::pressButton(world, button);
     }
   }
-
   summary.boosters = boosters.describe();
-  const game_flow::GameManager* director = game_flow::GameManager::instance.get();
-  if (!director || !director->isGameEnd) return summary;
-  const jumpers::PlayerManager* player = director->playerManager.get();
-  const jumpers::AIManager* ai = director->aiManager.get();
-  summary.playerScore = player ? player->playerHiddenScore : 0;
-  summary.aiScore = ai ? ai->aiHiddenScore : 0;
-  summary.seconds = static_cast<int>(world.time.time - director->startTime);
-  if (aiScoreAtLastThird) summary.aiLatePoints = summary.aiScore - *aiScoreAtLastThird;
-  if (keys::read(keys::LEVEL) > summary.level) {
-    summary.result = ai && ai->isFailed ? "won (the AI failed)" : "won";
-  } else {
-    summary.result = player && player->isFailed ? "failed" : "lost";
-  }
   return summary;
 }
 

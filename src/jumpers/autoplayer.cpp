@@ -14,6 +14,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/world.h"
 #include "fun/player_fun_controller.h"
+#include "jumpers/match_link.h"
 #include "jumpers/move_catalogue.h"
 #include "jumpers/player_manager.h"
 #include "tutorial/tutorial_controller.h"
@@ -146,7 +147,9 @@ engine::InputSample Autoplayer::sample(double realTime) {
       std::exponential_distribution<double> wait(1.0 / kRandomMeanSeconds);
       nextToggle_ = realTime + wait(random_);
     }
-    held = randomHeld_;
+    // Only in play: after the result the finger would fall on the Retry or Next game button.
+    const PlayerManager* player = livePlayer();
+    held = randomHeld_ && matchIsRunning() && player != nullptr && player->enabled();
   } else {
     held = wantsToHold();
   }

@@ -6,7 +6,7 @@
 //   greedy   chains moves as long as it dares and sometimes lands in one; it heeds no booster, so it
 //            sometimes breaks a ring or the saw;
 //            Both reach for the first funny object they can.
-//   random   presses and lifts at random, for soak tests.
+//   random   presses and lifts at random while the player is in play, for soak tests.
 #pragma once
 
 #include <cstdint>

@@ -170,6 +170,49 @@ TEST(SeesawCommand, HeadlessMatchesPrintOneSummaryLinePerMatchAndCarryTheLevelOv
   EXPECT_GE(levels[1], 1) << "a win raises the level the next match is played at";
 }
 
+TEST(SeesawCommand, HeadlessMatchesPrintOneLinePerMatchTheDirectorPlayedWithItsResult) {
+  // The random finger presses wherever it likes, also after a result; a Retry or Next game there would
+  // start another match inside the same summary line. Seed 11 played five matches in four lines so.
+  const std::string data = makeTemporaryFolder();
+  const auto result =
+      runSeesaw({"--headless", "--matches", "4", "--autoplay", "random", "--seed", "11", "--data-dir", data});
+  std::filesystem::remove_all(data);
+  ASSERT_EQ(result.exitStatus, 0) << result.standardError;
+
+  // The director's own lines: "Level: 1" as a match starts, "Level: 2, Won40" as it ends.
+  struct Logged {
+    int level;
+    std::string outcome;
+    int playerScore;
+  };
+  const std::regex startLine(R"(Level: (\d+))");
+  const std::regex endLine(R"(Level: (\d+), (Won|Lose|Failed)(\d+))");
+  std::vector<int> starts;
+  std::vector<Logged> ends;
+  std::istringstream log(result.standardError);
+  for (std::string text; std::getline(log, text);) {
+    std::smatch match;
+    if (std::regex_match(text, match, startLine)) starts.push_back(std::stoi(match[1]));
+    if (std::regex_match(text, match, endLine)) ends.push_back({std::stoi(match[1]), match[2], std::stoi(match[3])});
+  }
+  const std::regex summaryLine(R"(match \d: level (\d+), (won|won \(the AI failed\)|lost|failed), player (\d+), .*)");
+  std::vector<std::string> texts;
+  std::istringstream lines(result.standardOutput);
+  for (std::string text; std::getline(lines, text);) texts.push_back(text);
+  ASSERT_EQ(texts.size(), 4u) << result.standardOutput;
+  ASSERT_EQ(starts.size(), texts.size()) << result.standardError << result.standardOutput;
+  ASSERT_EQ(ends.size(), texts.size()) << result.standardError << result.standardOutput;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    std::smatch line;
+    ASSERT_TRUE(std::regex_match(texts[i], line, summaryLine)) << texts[i];
+    EXPECT_EQ(std::stoi(line[1]), starts[i]) << texts[i];
+    const std::string told = line[2];
+    const std::string outcome = told.starts_with("won") ? "Won" : told == "lost" ? "Lose" : "Failed";
+    EXPECT_EQ(outcome, ends[i].outcome) << texts[i];
+    EXPECT_EQ(std::stoi(line[3]), ends[i].playerScore) << texts[i];
+  }
+}
+
 TEST(SeesawCommand, LevelFilesFromAUrlStartTheGameWithTheDataThatShipsWithIt) {
   test_support::LocalHttpServer server;
   server.serve("/remote/levels/Level3.json", 200, R"({"aiName": "Far Away Fred", "aiMaxScore": 200})");

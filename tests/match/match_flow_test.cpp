@@ -186,6 +186,22 @@ TEST_F(MatchFlowTest, ATieLosesAndRetryStartsTheSameLevelAtOnce) {
   EXPECT_EQ(last("level_start").intValue("level"), 30);
 }
 
+TEST_F(MatchFlowTest, TheRandomFingerLiftsOnceTheMatchIsDecided) {
+  // It holds where the Retry and Next game buttons come in: a press there would start another match.
+  engine::settings().setString(keys::NAME, "Ada");
+  startAt(30);
+  press("Play Button");
+  playToTheEnd(300, 300);
+  engine::Input::install(world, jumpers::makeAutoplayer("random", 3));
+  int heldFrames = 0;
+  for (int frame = 0; frame < 60 * 10; ++frame) {
+    runFrames(1);
+    heldFrames += engine::Input::pointerHeld() ? 1 : 0;
+  }
+  EXPECT_EQ(heldFrames, 0);
+  EXPECT_TRUE(shown("Lose Menu Panel"));
+}
+
 TEST_F(MatchFlowTest, NextGameStartsTheNextLevelAtOnce) {
   engine::settings().setString(keys::NAME, "Ada");
   startAt(30);
