@@ -159,15 +159,18 @@ TEST(SeesawCommand, HeadlessMatchesPrintOneSummaryLinePerMatchAndCarryTheLevelOv
   EXPECT_EQ(result.exitStatus, 0) << result.standardError;
   const std::regex line(R"(match (\d): level (\d+), (won|won \(the AI failed\)|lost|failed), player \d+, AI \d+, \d+ s, (no boosters|(player|AI) (rings|fly saw|funny objects) [a-z ]+(, AI (rings|fly saw|funny objects) [a-z ]+)?); AI's last third [+-]\d+)");
   std::vector<int> levels;
+  std::vector<std::string> results;
   std::istringstream lines(result.standardOutput);
   for (std::string text; std::getline(lines, text);) {
     std::smatch match;
     ASSERT_TRUE(std::regex_match(text, match, line)) << text;
     levels.push_back(std::stoi(match[2]));
+    results.push_back(match[3]);
   }
   ASSERT_EQ(levels.size(), 2u) << result.standardOutput;
   EXPECT_EQ(levels[0], 1);
-  EXPECT_GE(levels[1], 1) << "a win raises the level the next match is played at";
+  ASSERT_TRUE(results[0].starts_with("won")) << "this seed wins the first match: " << result.standardOutput;
+  EXPECT_EQ(levels[1], 2) << "a win raises the level the next match is played at";
 }
 
 TEST(SeesawCommand, HeadlessMatchesPrintOneLinePerMatchTheDirectorPlayedWithItsResult) {
