@@ -107,18 +107,32 @@ TEST(SeesawCommand, AMissingLevelFileIsReportedAndTheRunWaitsOutItsFrames) {
   EXPECT_EQ(result.standardError.find("is ready"), std::string::npos) << result.standardError;
 }
 
-TEST(SeesawCommand, TwoRunsWithTheSameSeedPrintTheSameLog) {
-  auto run = [] {
-    const std::string data = makeTemporaryFolder();
-    auto result = runSeesaw({"--headless", "--frames", "120", "--level", "7", "--seed", "99", "--data-dir", data});
-    std::filesystem::remove_all(data);
-    return result;
+TEST(SeesawCommand, TwoRunsWithTheSameSeedPrintTheSameAndAnotherSeedSomethingElse) {
+  // Whole matches with the careful finger: who jumps first, the moves drawn and the AI's dice all come from
+  // the seed. A run of frames shows them in the director's last line (the player's score); the match
+  // runner's summary lines show both scores, the times and the boosters of three matches.
+  struct Case {
+    std::vector<std::string> arguments;
+    bool summary;  // compare the summary on standard output, else the log on standard error
   };
-  const auto first = run();
-  const auto second = run();
-  EXPECT_EQ(first.exitStatus, 0);
-  EXPECT_FALSE(first.standardError.empty());
-  EXPECT_EQ(first.standardError, second.standardError);
+  for (const Case& c : {Case{{"--frames", "6000"}, false}, Case{{"--matches", "3"}, true}}) {
+    auto run = [&c](const char* seed) {
+      const std::string data = makeTemporaryFolder();
+      std::vector<std::string> arguments{"--headless", "--level", "7",          "--autoplay", "careful",
+                                         "--seed",     seed,      "--data-dir", data};
+      arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+      auto result = runSeesaw(arguments);
+      std::filesystem::remove_all(data);
+      EXPECT_EQ(result.exitStatus, 0) << result.standardError;
+      EXPECT_TRUE(std::regex_search(result.standardError, std::regex(R"(Level: \d+, (Won|Lose|Failed)\d+)")))
+          << "a match ends within the run:\n"
+          << result.standardError;
+      return c.summary ? result.standardOutput : result.standardError;
+    };
+    const std::string first = run("99");
+    EXPECT_EQ(first, run("99")) << c.arguments[0];
+    EXPECT_NE(first, run("5")) << c.arguments[0];
+  }
 }
 
 TEST(SeesawCommand, TheCharacterDemoLogsEveryClipEventOfItsFlightInOrder) {
