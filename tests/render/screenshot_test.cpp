@@ -9,6 +9,8 @@
 #include <set>
 
 #include "engine/sdl/sdl_picture.h"
+#include "game_flow/environment_style.h"
+#include "scene/palettes.h"
 #include "support/run_seesaw.h"
 
 namespace {
@@ -108,9 +110,24 @@ TEST_F(ScreenshotTest, TheSameCommandDrawsTheSamePictureAtTheSizeAskedFor) {
 
 TEST_F(ScreenshotTest, TheGameSceneCanBeShotToo) {
   const engine::Picture picture = shoot({"--level", "2"});
-  EXPECT_EQ(last_.exitStatus, 0) << last_.standardError;
-  EXPECT_EQ(picture.width, 540);
-  EXPECT_EQ(picture.height, 960);
+  ASSERT_EQ(last_.exitStatus, 0) << last_.standardError;
+  ASSERT_EQ(picture.width, 540);
+  ASSERT_EQ(picture.height, 960);
+  EXPECT_GT(distinctColours(picture), 50) << "a scene, not a blank frame";
+
+  // The level's sky at the top corners, in its palette colour.
+  const engine::Color sky = scene::palettes::skyGradientColors()[game_flow::environmentStyleForLevel(2)->colourIndex];
+  for (int x : {5, 534}) {
+    const Rgb top = at(picture, x, 5);
+    EXPECT_NEAR(top.r, sky.r * 255.0f, 8.0f) << x;
+    EXPECT_NEAR(top.g, sky.g * 255.0f, 8.0f) << x;
+    EXPECT_NEAR(top.b, sky.b * 255.0f, 8.0f) << x;
+  }
+  // The see-saw's plank, its warm orange lit by the sun, across the middle of the picture.
+  const auto plank = [](Rgb c) {
+    return c.r > 200 && c.g > 130 && c.g < 200 && c.b > 70 && c.b < 150 && c.r - c.b > 90;
+  };
+  EXPECT_GT(countPixels(picture, plank), 3000);
 }
 
 TEST_F(ScreenshotTest, AFileThatCannotBeWrittenEndsWithStatusOne) {
