@@ -132,11 +132,31 @@ TEST_F(TimingTest, ARoutineStopsWhenItsObjectIsDeactivatedButNotWhenDisabled) {
   EXPECT_EQ(timer.steps, 3);
 }
 
+// Sets its flag when it goes: a local of a routine goes when the routine's frame is released.
+struct ReleaseFlag {
+  bool& released;
+  ~ReleaseFlag() { released = true; }
+};
+
 TEST_F(TimingTest, ARoutineStopsWithItsDestroyedObject) {
-  timer.StartCoroutine(timer.countFrames());
+  // Counted outside the behaviour, so the count can be read once the behaviour is gone.
+  int steps = 0;
+  bool released = false;
+  auto count = [&steps, &released]() -> engine::Routine {
+    const ReleaseFlag flag{released};
+    for (;;) {
+      ++steps;
+      co_await engine::next_frame();
+    }
+  };
+  timer.StartCoroutine(count());
   world.destroy(timer.gameObject());
+  runFrames(1);  // the object goes at the end of this frame, after its routine's step
+  ASSERT_EQ(world.findByName("Timer"), nullptr);
+  const int stepsWhenDestroyed = steps;
   runFrames(3);
-  EXPECT_EQ(world.findByName("Timer"), nullptr);
+  EXPECT_EQ(steps, stepsWhenDestroyed);
+  EXPECT_TRUE(released);
 }
 
 TEST_F(TimingTest, ARoutineWaitsUntilItsConditionHolds) {
