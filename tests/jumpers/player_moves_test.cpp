@@ -107,7 +107,8 @@ TEST_F(PlayerMovesTest, MovesCompletedWithinTheComboWindowClimbTheBadges) {
     int points;
   };
   // The first completion comes well after the scene's start, so it begins a chain of its own.
-  const std::vector<Step> steps{{2.0f, 0, 10}, {1.0f, 1, 20}, {1.0f, 2, 30}, {2.0f, 0, 10}, {1.7f, 1, 20}};
+  const std::vector<Step> steps{{2.0f, 0, 10}, {1.0f, 1, 20}, {1.0f, 2, 30},
+                                {2.0f, 0, 10}, {1.7f, 1, 20}, {1.85f, 0, 10}};
   int total = 0;
   for (const Step& step : steps) {
     runFor(step.after);
