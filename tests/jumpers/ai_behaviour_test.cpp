@@ -1,9 +1,12 @@
 // The AI's decisions: the score cap per jump, the dice of a match, the 35-unit stop before a safe
-// landing and the planned crash ("twist" low in the fall of jump 3, 4 or 5).
+// landing, the stop near its booster and the planned crash ("twist" low in the fall of jump 3, 4 or 5).
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <string_view>
 
+#include "boosters/scene_names.h"
 #include "engine/random.h"
 #include "fun/ai_behaviour_controller.h"
 #include "support/jumper_fixture.h"
@@ -142,11 +145,12 @@ struct StopCase {
   bool matchRunning;
   bool crashPlanned;
   bool stopped;
+  std::string_view booster{};  // the booster it will pass, 10 units above it; none when empty
 };
 
 class SafeStopTest : public AIBehaviourTest, public testing::WithParamInterface<StopCase> {};
 
-TEST_P(SafeStopTest, StopsFurtherMovesBelowThirtyFiveOnTheWayDown) {
+TEST_P(SafeStopTest, StopsFurtherMovesBelowThirtyFiveOnTheWayDownAndNearItsBooster) {
   const StopCase& c = GetParam();
   showJumpers();
   decisions->isGameFail = c.crashPlanned;
@@ -155,6 +159,12 @@ TEST_P(SafeStopTest, StopsFurtherMovesBelowThirtyFiveOnTheWayDown) {
   ai->aiTurn = c.aisTurn;
   ai->canAcrobat = true;
   place(c.height, c.vertical);
+  if (!c.booster.empty()) {
+    engine::GameObject& booster = world.createObject(std::string(c.booster));
+    booster.transform().setPosition(ai->transform().position() + engine::Vector3{0.0f, 10.0f, 0.0f});
+    decisions->booster = booster;
+    decisions->isBoosterFail = false;
+  }
   decisions->Update();
   EXPECT_EQ(ai->canAcrobat, !c.stopped);
 }
@@ -166,7 +176,11 @@ INSTANTIATE_TEST_SUITE_P(Heights, SafeStopTest,
                                          StopCase{"Rising", 20.0f, 4.0f, true, true, false, false},
                                          StopCase{"OffItsTurn", 20.0f, -4.0f, false, true, false, false},
                                          StopCase{"BeforeTheMatch", 20.0f, -4.0f, true, false, false, false},
-                                         StopCase{"WithACrashPlanned", 20.0f, -4.0f, true, true, true, false}),
+                                         StopCase{"WithACrashPlanned", 20.0f, -4.0f, true, true, true, false},
+                                         StopCase{"RisingNearItsRings", 20.0f, 4.0f, true, true, false, true,
+                                                  boosters::names::kRings},
+                                         StopCase{"RisingNearItsFunnyObjects", 20.0f, 4.0f, true, true, false, true,
+                                                  boosters::names::kFunnyObjects}),
                          [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AIBehaviourTest, ThePlannedCrashFiresTwistOnceLowInTheFallOfItsJump) {
