@@ -1,6 +1,8 @@
 // The seesaw command as a player or a script runs it: flags, exit statuses and the headless log.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -131,7 +133,11 @@ TEST(SeesawCommand, TwoRunsWithTheSameSeedPrintTheSameAndAnotherSeedSomethingEls
     };
     const std::string first = run("99");
     EXPECT_EQ(first, run("99")) << c.arguments[0];
-    EXPECT_NE(first, run("5")) << c.arguments[0];
+    // A few seeds end on the same score (an early crash of the AI leaves little to tell them apart); a game
+    // that ignores the seed plays every one of them alike.
+    const bool another =
+        std::ranges::any_of(std::array{"5", "6", "7"}, [&](const char* seed) { return run(seed) != first; });
+    EXPECT_TRUE(another) << c.arguments[0] << ": seeds 5 to 7 all played the game of seed 99";
   }
 }
 
