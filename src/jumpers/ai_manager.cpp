@@ -20,6 +20,8 @@ using boosters::names::kSwing;
 using boosters::names::kFlySaw;
 using boosters::names::kBrokenFlySaw;
 
+// The move of the AI's planned failures: a crash on the see-saw or a spoiled booster.
+constexpr std::string_view kFailTrigger = "twist";
 // The one trigger volume on the AI's way down that does not stop its moves.
 constexpr const char* kTurner = "Turner";
 
@@ -112,7 +114,12 @@ void AIManager::StartNewAcrobat() {
   if (const Move* move = moveByAiDrawNumber(drawn)) anim->SetTrigger(move->trigger);
 }
 
-void AIManager::StartFailAcrobat() { anim->SetTrigger("twist"); }
+void AIManager::StartFailAcrobat() {
+  // Played at once from its start, cutting short any move still running: fired as a trigger it would wait
+  // for that move to end, and a move whose closing phase covered the touch-down would land safely.
+  isFinishing = false;
+  if (const Move* fail = moveByTrigger(kFailTrigger)) anim->Play(fail->stateName, 0.0f);
+}
 
 void AIManager::AcrobatStarting() { isStarting = true; }
 

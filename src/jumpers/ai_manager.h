@@ -55,6 +55,7 @@ class AIManager : public engine::Behaviour {
   void Jump(float _force);
   void StartMatch(float _force);
   void StartNewAcrobat();
+  // The planned failure: "twist" from its start, whatever move runs.
   void StartFailAcrobat();
   // Whether the allowance of this jump and the maximum leave room for one more move.
   bool CheckNextAcrobatPermission();

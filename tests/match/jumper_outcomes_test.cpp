@@ -63,21 +63,16 @@ class CertainCrashTest : public JumperOutcomeTest {
 };
 
 TEST_F(CertainCrashTest, TheAICrashesOnJumpThreeFourOrFiveAndThePlayerWins) {
-  // The "twist" of the crash waits behind a move that is still running low in the fall; when that move
-  // completes just before the touch-down, the AI lands in its closing phase and the crash is missed (about
-  // one match in eight at this level's allowance). It then lands cleanly and loses on time instead.
-  int crashed = 0;
-  const int matches = 6;
-  for (std::uint32_t seed = 1; seed <= matches; ++seed) {
+  // The crash's "twist" cuts short any move still running low in the fall, so no closing phase carries the
+  // AI safely down: every match ends in its crash. In seeds 3 and 10 a running move would have covered it.
+  for (std::uint32_t seed = 1; seed <= 12; ++seed) {
     const auto result = play(1, "careful", seed, folder.string());
     EXPECT_EQ(result.outcome, "Won") << "seed " << seed;
-    if (!result.aiFailed) continue;
-    ++crashed;
+    EXPECT_TRUE(result.aiFailed) << "seed " << seed;
     EXPECT_GE(result.aiCrashJump, 3) << "seed " << seed;
     EXPECT_LE(result.aiCrashJump, 5) << "seed " << seed;
     EXPECT_TRUE(result.winPanelShown) << "seed " << seed;
   }
-  EXPECT_GT(crashed, matches / 2);
 }
 
 TEST_F(JumperOutcomeTest, GreedyPlayBreaksTheSeeSawInSomeMatches) {
