@@ -147,9 +147,12 @@ engine::InputSample Autoplayer::sample(double realTime) {
       std::exponential_distribution<double> wait(1.0 / kRandomMeanSeconds);
       nextToggle_ = realTime + wait(random_);
     }
-    // Only in play: after the result the finger would fall on the Retry or Next game button.
+    // Only in play, a lesson that waits for the finger included: after the result the finger would fall on
+    // the Retry or Next game button.
     const PlayerManager* player = livePlayer();
-    held = randomHeld_ && matchIsRunning() && player != nullptr && player->enabled();
+    const auto* lessons = liveTutorial();
+    const bool lessonWaits = lessons != nullptr && lessons->waitsForHold();
+    held = randomHeld_ && matchIsRunning() && ((player != nullptr && player->enabled()) || lessonWaits);
   } else {
     held = wantsToHold();
   }

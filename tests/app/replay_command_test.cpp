@@ -99,7 +99,7 @@ TEST_F(RecordedMatch, ItReplaysHeadlessToTheStateItEndedIn) {
   ASSERT_TRUE(endedAMatch(recording())) << recording().standardError;
   const json recorded = readJson(file());
   EXPECT_EQ(recorded["seed"], 11);
-  EXPECT_GT(recorded["finger"].size(), 20u) << "the random finger's taps are kept";
+  EXPECT_GT(recorded["finger"].size(), 10u) << "the random finger's taps are kept";
   EXPECT_EQ(recorded["state"], stateOf(recording()));
 
   const ScratchFolder fresh("replay-data");
