@@ -2,6 +2,11 @@
 // Update, when what they wait for has come: `co_await seconds(0.2f)` (scaled time), `co_await
 // real_seconds(0.2f)` (real time, also at time scale 0), `co_await next_frame()`, `co_await until(test)`.
 // A routine runs its first step at once, inside the call that starts it.
+//
+// Every wait is named before it is awaited (`auto wait = seconds(0.2f); co_await wait;`): g++ 12 destroys a
+// temporary inside a co_await expression twice, which freed a level file's web request while the download
+// thread still completed it. Awaiting a temporary wait therefore does not compile, and a routine keeps the
+// state a condition looks at in its own locals, not in the condition.
 #pragma once
 
 #include <coroutine>
@@ -61,6 +66,9 @@ class Routine {
 // The awaitables. Each records its wait in the routine's promise; the world decides when to resume.
 struct WaitAwaiter {
   Wait wait;
+  // Only a named wait can be awaited; it is then its own awaiter, so no temporary spans the suspension.
+  WaitAwaiter& operator co_await() & noexcept { return *this; }
+  WaitAwaiter& operator co_await() && = delete;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle handle) { handle.promise().wait = std::move(wait); }
   void await_resume() const noexcept {}

@@ -101,7 +101,9 @@ engine::Routine GameConfig::LoadLocalizedTextOnAndroid(std::string fileName) {
   std::string text;
   if (path.find("://") != std::string::npos) {
     const std::shared_ptr<engine::WebRequest> request = engine::fetchText(path);
-    co_await engine::until([request] { return request->isDone(); });
+    // The routine's own local holds the request for as long as it waits; the condition only looks at it.
+    auto arrived = engine::until([watched = request.get()] { return watched->isDone(); });
+    co_await arrived;
     if (!request->error().empty()) {
       reportLoadFailure(path, request->error());
       co_return;

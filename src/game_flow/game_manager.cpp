@@ -125,7 +125,8 @@ void GameManager::StartMatch() {
 }
 
 engine::Routine GameManager::PickGameStarter() {
-  co_await engine::seconds(0.0f);
+  auto wait = engine::seconds(0.0f);
+  co_await wait;
   // Draws 1 to 5 (half of the ten) give the player the first jump.
   const int draw = engine::Random::range(1, 11);
   if (draw <= 5) {

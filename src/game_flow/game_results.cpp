@@ -1,5 +1,6 @@
 // The match director's results: a timed-out win or loss, a failed landing, and the win celebration. Each
 // closes the match once, hands the jumpers to their end motion, and fills the panel that is shown.
+#include <array>
 #include <string>
 
 #include "engine/animation/animator.h"
@@ -155,12 +156,18 @@ void GameManager::GameFailed() {
 
 namespace {
 
-// Shows children 0, 1 and 3 of a celebration parent, 0.2 s of real time apart (child 2 stays as it is).
+// The children of a celebration parent that light up, in order (child 2 stays as it is). A named array, not a
+// braced list, so nothing temporary spans the routine's waits.
+constexpr std::array<int, 3> kCelebratedChildren{0, 1, 3};
+
+// Shows the celebrated children of a parent, 0.2 s of real time apart.
 engine::Routine celebrate(engine::Handle<engine::GameObject> parent) {
-  for (int index : {0, 1, 3}) {
+  for (int index : kCelebratedChildren) {
     if (!parent) co_return;
     if (engine::Transform* child = parent->transform().child(index)) child->gameObject().setActive(true);
-    if (index != 3) co_await engine::real_seconds(0.2f);
+    if (index == kCelebratedChildren.back()) continue;
+    auto wait = engine::real_seconds(0.2f);
+    co_await wait;
   }
 }
 

@@ -1,11 +1,22 @@
 // Timed calls by name and waiting routines: which clock each waits on, and when each stops.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "support/test_world.h"
 
 namespace {
 
 using testing_support::WorldTest;
+
+// A wait can be awaited only once it is named: g++ 12 destroys a temporary inside a co_await expression
+// twice, so the routines refuse that shape when they are compiled.
+template <class Wait>
+concept AwaitableAsTemporary = requires { std::declval<Wait&&>().operator co_await(); };
+template <class Wait>
+concept AwaitableByName = requires(Wait& wait) { wait.operator co_await(); };
+static_assert(AwaitableByName<engine::WaitAwaiter>);
+static_assert(!AwaitableAsTemporary<engine::WaitAwaiter>);
 
 class Timer : public engine::Behaviour {
  public:
@@ -20,17 +31,20 @@ class Timer : public engine::Behaviour {
   }
 
   engine::Routine waitScaled(float duration) {
-    co_await engine::seconds(duration);
+    auto wait = engine::seconds(duration);
+    co_await wait;
     finished = true;
   }
   engine::Routine waitReal(float duration) {
-    co_await engine::real_seconds(duration);
+    auto wait = engine::real_seconds(duration);
+    co_await wait;
     finished = true;
   }
   engine::Routine countFrames() {
     for (;;) {
       ++steps;
-      co_await engine::next_frame();
+      auto frame = engine::next_frame();
+      co_await frame;
     }
   }
 
@@ -163,7 +177,8 @@ TEST_F(TimingTest, ARoutineWaitsUntilItsConditionHolds) {
   bool ready = false;
   bool resumed = false;
   auto waiter = [&]() -> engine::Routine {
-    co_await engine::until([&] { return ready; });
+    auto condition = engine::until([&] { return ready; });
+    co_await condition;
     resumed = true;
   };
   timer.StartCoroutine(waiter());

@@ -5,7 +5,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "engine/curl/curl_web_client.h"
 #include "engine/files.h"
@@ -241,6 +243,42 @@ TEST_F(GameConfigTest, AnAssetFolderGivenAsAUrlIsFetched) {
   EXPECT_TRUE(logged("Level5.json"));
   EXPECT_TRUE(logged("HTTP 404"));
   EXPECT_NE(second.findByName("Loading Panel"), nullptr);
+  engine::installWebClient(nullptr);
+}
+
+// A web client whose requests complete only when the test completes them, on the test's own thread.
+class HeldWebClient final : public engine::WebClient {
+ public:
+  explicit HeldWebClient(std::vector<std::shared_ptr<engine::WebRequest>>& handedOut) : handedOut_(handedOut) {}
+  std::shared_ptr<engine::WebRequest> get(const std::string&) override {
+    return handedOut_.emplace_back(std::make_shared<engine::WebRequest>());
+  }
+
+ private:
+  std::vector<std::shared_ptr<engine::WebRequest>>& handedOut_;
+};
+
+// The download thread keeps its own share of a request until it has completed it; the loader must keep and
+// release exactly one share of its own, or the request is freed under the thread that completes it.
+TEST_F(GameConfigTest, TheLoaderHoldsItsWebRequestUntilItIsDoneAndThenLetsGoOnce) {
+  std::vector<std::shared_ptr<engine::WebRequest>> handedOut;
+  engine::installWebClient(std::make_unique<HeldWebClient>(handedOut));
+  engine::setAssetsPath("http://127.0.0.1:9/assets");
+  keys::write(keys::LEVEL, 6);
+  world.setSceneBuilder(configScene);
+  world.loadScene();
+  runFrames(3);
+  ASSERT_EQ(handedOut.size(), 1u);
+  const std::shared_ptr<engine::WebRequest> request = handedOut.front();
+  EXPECT_FALSE(gateOpen());
+  EXPECT_EQ(request.use_count(), 3) << "the client's share, the test's and the waiting loader's";
+
+  request->complete(R"({"aiName": "Kite"})", "");
+  runFrames(2);
+  EXPECT_TRUE(gateOpen());
+  EXPECT_EQ(GameConfig::instance->aiName, "Kite");
+  handedOut.clear();
+  EXPECT_EQ(request.use_count(), 1) << "the finished loader let go of its share, once";
   engine::installWebClient(nullptr);
 }
 
