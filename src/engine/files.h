@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -22,8 +23,19 @@ void setInstalledAssetsPath(std::string path);
 // Joins folder and file with one "/" between them, never two.
 std::string combinePath(const std::string& folder, const std::string& file);
 
-// The whole file as text, or nothing when it cannot be read.
-std::optional<std::string> readTextFile(const std::string& path);
+// The game's data files are kilobytes, the music a megabyte or two: a file above this is a wrong file (a
+// link to an endless device, a dump) and is refused before it fills memory, whether read or fetched.
+inline constexpr std::size_t kMaxDataFileBytes = std::size_t{64} << 20;
+
+// A whole file read as text: the text, or a one-line reason why there is none that does not name the path.
+struct FileText {
+  std::optional<std::string> text;
+  std::string error;
+};
+
+// Reads regular files only: a folder, a pipe or a device is refused at once, without waiting on it or
+// reading it, and so is a file larger than kMaxDataFileBytes.
+FileText readTextFile(const std::string& path);
 
 // One request for the text at a URL. It runs beside the frame loop; a waiting routine polls isDone().
 class WebRequest {

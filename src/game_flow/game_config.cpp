@@ -110,12 +110,12 @@ engine::Routine GameConfig::LoadLocalizedTextOnAndroid(std::string fileName) {
     }
     text = request->text();
   } else {
-    auto file = engine::readTextFile(path);
-    if (!file) {
-      reportLoadFailure(path, "the file is missing or cannot be read");
+    engine::FileText file = engine::readTextFile(path);
+    if (!file.text) {
+      reportLoadFailure(path, file.error);
       co_return;
     }
-    text = std::move(*file);
+    text = std::move(*file.text);
   }
   auto config = parseConfig(text);
   if (!config) {

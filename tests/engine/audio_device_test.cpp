@@ -66,9 +66,9 @@ std::string playThroughTheWaveWriter(const std::filesystem::path& folder) {
     }
     if (source.isPlaying()) return "a clip that does not loop did not end";
   }
-  const std::optional<std::string> bytes = engine::readTextFile(heard.string());
-  if (!bytes) return "no wave file was written";
-  const engine::WavReadResult read = engine::readWav(*bytes, "heard");
+  const engine::FileText bytes = engine::readTextFile(heard.string());
+  if (!bytes.text) return "no wave file was written";
+  const engine::WavReadResult read = engine::readWav(*bytes.text, "heard");
   if (!read.clip) return "the wave file does not read: " + read.error;
   int peak = 0;
   for (std::int16_t s : read.clip->samples) peak = std::max(peak, std::abs(static_cast<int>(s)));

@@ -1,7 +1,9 @@
 // Fetching game text by URL through the libcurl client: what arrives from an asset server or a file://
 // folder, which fetches count as failed, and that closing the game never leaves a fetch hanging.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -65,6 +67,26 @@ class WebRequestTest : public ::testing::Test {
       std::filesystem::temp_directory_path() / ("seesaw_web_request_" + std::to_string(getpid()) + "_" +
                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
+
+// libcurl would open the pipe and wait for a writer, holding a worker, and closing the game with it.
+TEST_F(WebRequestTest, AFileUrlToAPipeFailsInsteadOfHoldingTheDownload) {
+  const std::string url = fileUrl("Level1.json", nullptr);
+  const std::string pipe = url.substr(std::string("file://").size());
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const auto request = client->get(url);
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!request->isDone() && std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  const bool done = request->isDone();
+  // A worker stuck on the pipe is let go, so a failure here cannot hang the test run.
+  if (!done) {
+    if (const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) ::close(fd);
+  }
+  ASSERT_TRUE(done) << "the fetch waits on the pipe";
+  EXPECT_THAT(request->error(), HasSubstr("not a regular file"));
+  EXPECT_THAT(request->error(), HasSubstr(url));
+}
 
 TEST_F(WebRequestTest, LevelFileServedOverHttpArrivesWhole) {
   const std::string level = largeLevelText();

@@ -1,6 +1,7 @@
 // The level configuration: reading level files, the tutorial flags of earlier levels, the style bands,
 // and the gate that holds the match back until an opponent is named.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -125,6 +126,23 @@ TEST_F(GameConfigTest, ALevelThatCannotBeLoadedKeepsTheLoadingPanelUpAndSaysWhy)
     EXPECT_TRUE(GameConfig::instance->aiName.empty());
     EXPECT_EQ(timesLogged("Level9.json"), 1) << "one line names the file, for " << c.reason;
     EXPECT_TRUE(logged(c.reason)) << c.reason;
+  }
+}
+
+// Neither waits on what it reads: the level is refused in the scene's first frame, and the game goes on.
+TEST_F(GameConfigTest, ALevelFileThatIsAPipeOrAnEndlessDeviceIsRefusedAtOnce) {
+  ASSERT_EQ(::mkfifo((assets / "levels" / "Level7.json").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", assets / "levels" / "Level8.json");
+  for (int level : {7, 8}) {
+    engine::World local;
+    logLines.clear();
+    keys::write(keys::LEVEL, level);
+    local.setSceneBuilder(configScene);
+    local.loadScene();
+    local.runFrame(1.0f / 60.0f);
+    EXPECT_NE(local.findByName("Loading Panel"), nullptr) << "level " << level;
+    EXPECT_TRUE(logged("Level" + std::to_string(level) + ".json")) << "level " << level;
+    EXPECT_TRUE(logged("not a regular file")) << "level " << level;
   }
 }
 

@@ -42,9 +42,9 @@ int peakOf(const engine::AudioClip& clip) {
 }
 
 std::optional<engine::AudioClip> readClip(const std::filesystem::path& path) {
-  const std::optional<std::string> bytes = engine::readTextFile(path.string());
-  if (!bytes) return std::nullopt;
-  return engine::readWav(*bytes, path.stem().string()).clip;
+  const engine::FileText bytes = engine::readTextFile(path.string());
+  if (!bytes.text) return std::nullopt;
+  return engine::readWav(*bytes.text, path.stem().string()).clip;
 }
 
 class GameSounds : public testing_support::WorldTest {

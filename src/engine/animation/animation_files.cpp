@@ -25,14 +25,15 @@ struct FileRejected : std::runtime_error {
 };
 
 json parseFile(const std::string& path) {
-  const std::optional<std::string> text = readTextFile(path);
-  if (!text) throw FileRejected(path + ": cannot be read");
+  const FileText file = readTextFile(path);
+  if (!file.text) throw FileRejected(path + ": cannot be read: " + file.error);
+  const std::string& text = *file.text;
   try {
-    return json::parse(*text);
+    return json::parse(text);
   } catch (const json::parse_error& error) {
     // `byte` counts the characters read, the offending one included.
-    const std::size_t end = std::min<std::size_t>(error.byte > 0 ? error.byte - 1 : 0, text->size());
-    const auto line = 1 + std::count(text->begin(), text->begin() + static_cast<std::ptrdiff_t>(end), '\n');
+    const std::size_t end = std::min<std::size_t>(error.byte > 0 ? error.byte - 1 : 0, text.size());
+    const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n');
     std::string detail = error.what();
     if (auto colon = detail.find(": ", detail.find("column")); colon != std::string::npos) {
       detail = detail.substr(colon + 2);

@@ -19,12 +19,12 @@ std::map<std::string, std::shared_ptr<const AudioClip>>& loadedClips() {
 }
 
 std::shared_ptr<const AudioClip> readClip(const std::string& name, const std::string& path) {
-  const std::optional<std::string> bytes = readTextFile(path);
-  if (!bytes) {
-    Log::debug("Sound \"" + name + "\" is silent: cannot read " + path);
+  const FileText bytes = readTextFile(path);
+  if (!bytes.text) {
+    Log::debug("Sound \"" + name + "\" is silent: cannot read " + path + ": " + bytes.error);
     return nullptr;
   }
-  WavReadResult read = readWav(*bytes, name);
+  WavReadResult read = readWav(*bytes.text, name);
   if (!read.clip) {
     Log::debug("Sound \"" + name + "\" is silent: " + path + ": " + read.error);
     return nullptr;

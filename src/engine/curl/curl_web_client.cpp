@@ -3,6 +3,7 @@
 #include "engine/curl/curl_web_client.h"
 
 #include <curl/curl.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -10,6 +11,7 @@
 #include <deque>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -25,7 +27,7 @@ constexpr long kConnectTimeoutMs = 5'000;
 constexpr long kTransferTimeoutMs = 15'000;
 constexpr long kMaxRedirects = 5;
 // Game text files are kilobytes; this only stops a wrong URL from filling memory.
-constexpr std::size_t kMaxBodyBytes = std::size_t{64} << 20;
+constexpr std::size_t kMaxBodyBytes = kMaxDataFileBytes;
 
 void initCurlOnce() {
   static std::once_flag once;
@@ -65,7 +67,30 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return static_cast<Transfer*>(user)->closing->load() ? 1 : 0;
 }
 
+// libcurl opens a file:// path and reads it to its end, so a pipe would hold a worker until a writer comes
+// and the game could not close. Only a regular file, or a path libcurl will report missing, is fetched.
+std::string unfetchableFile(const std::string& url) {
+  CURLU* parsed = curl_url();
+  if (parsed == nullptr) return "";
+  char* scheme = nullptr;
+  char* path = nullptr;
+  std::string problem;
+  if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+      curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK && std::string_view(scheme) == "file" &&
+      curl_url_get(parsed, CURLUPART_PATH, &path, CURLU_URLDECODE) == CURLUE_OK) {
+    struct stat status {};
+    if (::stat(path, &status) == 0 && !S_ISREG(status.st_mode)) {
+      problem = "could not fetch " + url + ": it is not a regular file (a folder, a pipe or a device)";
+    }
+  }
+  curl_free(path);
+  curl_free(scheme);
+  curl_url_cleanup(parsed);
+  return problem;
+}
+
 Outcome fetch(CURL* curl, const std::string& url, const std::atomic<bool>& closing) {
+  if (std::string problem = unfetchableFile(url); !problem.empty()) return {"", std::move(problem)};
   Transfer transfer;
   transfer.closing = &closing;
   char detail[CURL_ERROR_SIZE] = {};
