@@ -36,7 +36,10 @@ void JsonRecord::read(std::string_view member, int& field) const {
 
 void JsonRecord::read(std::string_view member, float& field) const {
   auto it = document_->value.find(member);
-  if (it != document_->value.end() && it->is_number()) field = it->get<float>();
+  if (it == document_->value.end() || !it->is_number()) return;
+  const double number = it->get<double>();
+  if (std::abs(number) > std::numeric_limits<float>::max()) return;
+  field = static_cast<float>(number);
 }
 
 void JsonRecord::read(std::string_view member, std::string& field) const {

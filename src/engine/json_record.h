@@ -16,7 +16,7 @@ class JsonRecord {
   JsonRecord(JsonRecord&&) noexcept;
   ~JsonRecord();
 
-  // An int takes only whole numbers that fit; a float any number; a string only a string.
+  // An int takes only whole numbers that fit; a float any number that fits a float; a string only a string.
   void read(std::string_view member, int& field) const;
   void read(std::string_view member, float& field) const;
   void read(std::string_view member, std::string& field) const;

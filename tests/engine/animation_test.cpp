@@ -505,11 +505,22 @@ TEST(AnimationFilesTest, AMalformedFileIsRejectedWithAMessageNamingItAndNoContro
   const std::string badClipsLine = R"({"name": "jump" "length": 0.5,)";
   const std::string controllerSyntax = replaced(kController, R"("defaultState": "Idle",)", badControllerLine);
   const std::string clipsSyntax = replaced(kClips, R"({"name": "jump", "length": 0.5,)", badClipsLine);
+  const std::string hugeLengthLine = R"({"name": "win", "length": 1e400},)";
+  const std::string clipsHugeLength = replaced(kClips, R"({"name": "win", "length": 0.5},)", hugeLengthLine);
   const Case cases[] = {
       {"controller syntax", controllerSyntax, kClips, "character.controller.json",
        "line " + std::to_string(lineOf(controllerSyntax, badControllerLine)) + ":"},
       {"clips syntax", kController, clipsSyntax, "character.clips.json",
        "line " + std::to_string(lineOf(clipsSyntax, badClipsLine)) + ":"},
+      {"number beyond a double", kController, clipsHugeLength, "character.clips.json",
+       "line " + std::to_string(lineOf(clipsHugeLength, hugeLengthLine)) + ": not valid JSON: number overflow"},
+      {"length beyond a float", kController,
+       replaced(kClips, R"("name": "win", "length": 0.5)", R"("name": "win", "length": 1e39)"), "character.clips.json",
+       "\"length\" is too large"},
+      {"speed beyond a float", replaced(kController, R"("clip": "win")", R"("clip": "win", "speed": -1e300)"), kClips,
+       "character.controller.json", "\"speed\" is too large"},
+      {"key beyond a float", kController, replaced(kClips, "[0.5, 0, 0.2, 0]", "[0.5, 0, 3.5e38, 0]"),
+       "character.clips.json", "a number too large"},
       {"state plays a missing clip", replaced(kController, R"("clip": "win")", R"("clip": "wiin")"), kClips,
        "character.controller.json", "\"wiin\""},
       {"transition to a missing state", replaced(kController, R"("to": "Wave")", R"("to": "Waving")"), kClips,

@@ -90,7 +90,8 @@ TEST_F(GameConfigTest, ALevelFileFillsTheConfigurationAndOpensTheGate) {
 
 TEST_F(GameConfigTest, AbsentMembersAndMembersOfTheWrongTypeReadAsZero) {
   writeLevel(1, R"({"aiName": "Pip", "playerRing": true, "playerFun": "1", "aiMinScore": 2.5,
-      "aiMaxScore": 1e12, "aiFailPossibility": "40", "aiFunPossibility": 30, "unknownMember": 5})");
+      "aiMaxScore": 1e12, "aiFailPossibility": "40", "aiFunPossibility": 30, "unknownMember": 5,
+      "aiRingSuccessPossibility": 1e39})");
   GameConfig& config = startAt(1);
 
   EXPECT_EQ(config.aiName, "Pip");
@@ -99,6 +100,7 @@ TEST_F(GameConfigTest, AbsentMembersAndMembersOfTheWrongTypeReadAsZero) {
   EXPECT_EQ(config.aiMinScore, 0);
   EXPECT_EQ(config.aiMaxScore, 0);
   EXPECT_FLOAT_EQ(config.aiFailPossibility, 0.0f);
+  EXPECT_FLOAT_EQ(config.aiRingSuccessPossibility, 0.0f) << "a number beyond a float is no number for the game";
   EXPECT_FLOAT_EQ(config.aiFunPossibility, 0.30f) << "a bad member spoils nothing else";
   EXPECT_EQ(config.aiFlySaw, 0);
   EXPECT_TRUE(gateOpen());
@@ -109,9 +111,10 @@ TEST_F(GameConfigTest, ALevelThatCannotBeLoadedKeepsTheLoadingPanelUpAndSaysWhy)
     const char* contents;  // nullptr: no file at all
     const char* reason;
   };
-  for (const Case& c : {Case{nullptr, "missing"}, Case{"{\"aiName\": \"Pip\"", "not a JSON object"},
-                        Case{"[1, 2]", "not a JSON object"}, Case{R"({"aiName": "   "})", "names no opponent"},
-                        Case{R"({"aiName": 7})", "names no opponent"}}) {
+  for (const Case& c :
+       {Case{nullptr, "missing"}, Case{"{\"aiName\": \"Pip\"", "not a JSON object"},
+        Case{"[1, 2]", "not a JSON object"}, Case{R"({"aiName": "Pip", "aiMaxScore": 1e400})", "not a JSON object"},
+        Case{R"({"aiName": "   "})", "names no opponent"}, Case{R"({"aiName": 7})", "names no opponent"}}) {
     engine::World local;
     logLines.clear();
     std::filesystem::remove(assets / "levels" / "Level9.json");

@@ -3,8 +3,10 @@
 #include "engine/animation/animation_files.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <initializer_list>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -24,21 +26,56 @@ struct FileRejected : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Finds where json::parse gave up, for the message: a pass over the text that builds nothing and keeps the
+// first error's byte and text. Overflowing numbers ("1e400") are refused this way too, with their line.
+struct ErrorLocator final : nlohmann::json_sax<json> {
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t position, const std::string&, const json::exception& error) override {
+    byte = position;
+    what = error.what();
+    return false;
+  }
+
+  std::size_t byte = 0;
+  std::string what;
+};
+
+// The reason in a library message, without its "[json.exception...]" tag and its position.
+std::string reasonOf(std::string what) {
+  if (const auto tag = what.find("] "); what.starts_with("[json.exception.") && tag != std::string::npos) {
+    what = what.substr(tag + 2);
+  }
+  if (const auto column = what.find("column"); column != std::string::npos) {
+    if (const auto colon = what.find(": ", column); colon != std::string::npos) what = what.substr(colon + 2);
+  }
+  return what;
+}
+
 json parseFile(const std::string& path) {
   const FileText file = readTextFile(path);
   if (!file.text) throw FileRejected(path + ": cannot be read: " + file.error);
   const std::string& text = *file.text;
   try {
     return json::parse(text);
-  } catch (const json::parse_error& error) {
+  } catch (const json::exception& error) {
+    ErrorLocator locator;
+    json::sax_parse(text, &locator);
+    if (locator.what.empty()) throw FileRejected(path + ": not valid JSON: " + reasonOf(error.what()));
     // `byte` counts the characters read, the offending one included.
-    const std::size_t end = std::min<std::size_t>(error.byte > 0 ? error.byte - 1 : 0, text.size());
+    const std::size_t end = std::min<std::size_t>(locator.byte > 0 ? locator.byte - 1 : 0, text.size());
     const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n');
-    std::string detail = error.what();
-    if (auto colon = detail.find(": ", detail.find("column")); colon != std::string::npos) {
-      detail = detail.substr(colon + 2);
-    }
-    throw FileRejected(path + ": line " + std::to_string(line) + ": not valid JSON: " + detail);
+    throw FileRejected(path + ": line " + std::to_string(line) + ": not valid JSON: " + reasonOf(locator.what));
   }
 }
 
@@ -78,10 +115,14 @@ std::string readString(const json& object, const char* name, const std::string& 
   return value->get<std::string>();
 }
 
+// Every number of these files is stored as a float; one beyond a float's range is refused, not made infinite.
+bool fitsFloat(const json& number) { return std::abs(number.get<double>()) <= std::numeric_limits<float>::max(); }
+
 float readNumber(const json& object, const char* name, const std::string& where, bool required, float fallback) {
   const json* value = member(object, name, where, required);
   if (!value) return fallback;
   if (!value->is_number()) throw Problem(where + ": \"" + name + "\" must be a number");
+  if (!fitsFloat(*value)) throw Problem(where + ": \"" + name + "\" is too large: " + value->dump());
   return value->get<float>();
 }
 
@@ -108,6 +149,9 @@ std::vector<PoseKey> readCurve(const json& track, const char* channel, const std
     if (!key.is_array() || key.size() != 4 ||
         !std::all_of(key.begin(), key.end(), [](const json& v) { return v.is_number(); })) {
       throw Problem(where + ": a \"" + channel + "\" key must be 4 numbers [time, x, y, z], not " + key.dump());
+    }
+    if (!std::all_of(key.begin(), key.end(), fitsFloat)) {
+      throw Problem(where + ": a \"" + channel + "\" key has a number too large: " + key.dump());
     }
     keys.push_back({key[0].get<float>(), Vector3(key[1].get<float>(), key[2].get<float>(), key[3].get<float>())});
   }
