@@ -1,6 +1,7 @@
 // The level configuration: reading the level file, the tutorial pre-flags and the loading gate.
 #include "game_flow/game_config.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/files.h"
@@ -21,6 +22,11 @@ std::string trimmed(const std::string& text) {
   const auto last = text.find_last_not_of(kWhiteSpace);
   return text.substr(first, last - first + 1);
 }
+
+// The AI's score limits a level file may set. The shipped levels stay below a thousand; the bounds only keep
+// the AI's sums on them (the room it keeps for a booster, its per-jump caps) ordinary numbers.
+constexpr int kLowestAiScore = 0;
+constexpr int kHighestAiScore = 1'000'000;
 
 }  // namespace
 
@@ -49,6 +55,8 @@ std::optional<GameConfig::Config> GameConfig::parseConfig(const std::string& tex
   record->read("aiFailPossibility", c.aiFailPossibility);
   record->read("aiMinScore", c.aiMinScore);
   record->read("aiMaxScore", c.aiMaxScore);
+  c.aiMinScore = std::clamp(c.aiMinScore, kLowestAiScore, kHighestAiScore);
+  c.aiMaxScore = std::clamp(c.aiMaxScore, kLowestAiScore, kHighestAiScore);
   return c;
 }
 

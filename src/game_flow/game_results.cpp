@@ -1,6 +1,7 @@
 // The match director's results: a timed-out win or loss, a failed landing, and the win celebration. Each
 // closes the match once, hands the jumpers to their end motion, and fills the panel that is shown.
 #include <array>
+#include <limits>
 #include <string>
 
 #include "engine/animation/animator.h"
@@ -79,12 +80,14 @@ void closeTimedMatch(GameManager& director, bool playerWon) {
 
 // Alternates the two particle patterns from win to win by the parity of "PATTERN".
 void startWinCelebration(GameManager& director) {
-  if (keys::read(keys::PATTERN) % 2 != 0) {
+  const int pattern = keys::read(keys::PATTERN);
+  if (pattern % 2 != 0) {
     director.StartCoroutine(director.LaunchSecondPatternWinParticles());
   } else {
     director.StartCoroutine(director.LaunchFirstPatternWinParticles());
   }
-  keys::write(keys::PATTERN, keys::read(keys::PATTERN) + 1);
+  // The largest int is odd and 0 even, so going on from 0 still changes the pattern at the next win.
+  keys::write(keys::PATTERN, pattern == std::numeric_limits<int>::max() ? 0 : pattern + 1);
 }
 
 }  // namespace

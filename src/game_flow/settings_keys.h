@@ -1,24 +1,34 @@
 // Every key the game keeps in the settings store, with the default each read uses, so no key is spelled twice.
 #pragma once
 
+#include <algorithm>
+#include <limits>
 #include <string_view>
 
 #include "engine/settings_store.h"
 
 namespace keys {
 
-// An integer key. Flags hold 1 for set and 0 for cleared and are compared with exactly 1 or 0.
+// An integer key. Flags hold 1 for set and 0 for cleared and are compared with exactly 1 or 0. A key whose
+// value the game counts with has the range it can use: a stored value outside it (an edited or damaged store)
+// reads as the nearest bound, so no sum on it can overflow.
 struct IntKey {
   std::string_view name;
   int defaultValue;
+  int lowest = std::numeric_limits<int>::min();
+  int highest = std::numeric_limits<int>::max();
 };
+
+// The highest level the game plays: far beyond any player's reach (a million matches), and low enough that
+// the level's successor and the rank 101 - level are ordinary numbers.
+inline constexpr int kHighestLevel = 1'000'000;
 
 // Progress and preferences.
 
-// The player's level, 1 upward with no bound: selects the level file, the colour band, the tutorial steps and
-// the unlock shown. A few reads pass 0 as their own default; each follows a write or only compares with 2, 3
-// or 4, so they behave like this one.
-inline constexpr IntKey LEVEL{"LEVEL", 1};
+// The player's level, 1 upward: selects the level file, the colour band, the tutorial steps and the unlock
+// shown. A stored level below 1 plays level 1. A few reads pass 0 as their own default; each only compares the
+// value with 2, 3 or 4, so they behave like this one.
+inline constexpr IntKey LEVEL{"LEVEL", 1, 1, kHighestLevel};
 // The player's display name, the only string key: read as "" and present (hasKey) once the player registered.
 inline constexpr std::string_view NAME = "NAME";
 inline constexpr std::string_view NAME_DEFAULT = "";
@@ -26,10 +36,11 @@ inline constexpr std::string_view NAME_DEFAULT = "";
 inline constexpr IntKey MUSIC{"MUSIC", 1};
 // Exclusive upper bound of the move indices the player's random move is drawn from: 3 (moves 1 and 2), one
 // more with each move unlock, 13 after the tenth.
-inline constexpr IntKey LAST_DANCE{"LAST_DANCE", 3};
+inline constexpr IntKey LAST_DANCE{"LAST_DANCE", 3, 3, 13};
 // Move index (1 to 12) the player's next move plays instead of a random one; 0 = none pending. Used once.
 inline constexpr IntKey ITEM{"ITEM", 0};
-// Count of win celebrations; its parity picks one of the two win-particle patterns.
+// Count of win celebrations; its parity picks one of the two win-particle patterns. After the largest int the
+// count goes on from 0, which keeps the patterns alternating.
 inline constexpr IntKey PATTERN{"PATTERN", 1};
 // 1 = that tutorial step is done.
 inline constexpr IntKey TUTORIAL_1{"TUTORIAL_1", 0};
@@ -60,7 +71,9 @@ inline constexpr IntKey JSON{"JSON", 1};
 inline constexpr IntKey MODE{"MODE", 0};
 inline constexpr IntKey REGISTER{"REGISTER", 0};
 
-inline int read(const IntKey& key) { return engine::settings().getInt(key.name, key.defaultValue); }
+inline int read(const IntKey& key) {
+  return std::clamp(engine::settings().getInt(key.name, key.defaultValue), key.lowest, key.highest);
+}
 inline void write(const IntKey& key, int value) { engine::settings().setInt(key.name, value); }
 
 }  // namespace keys

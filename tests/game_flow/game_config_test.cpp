@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -213,15 +214,29 @@ TEST_F(GameConfigTest, TheStyleIndicesFollowTheLevelBands) {
   }
 }
 
-TEST_F(GameConfigTest, ALevelBelowOneLeavesTheStyleAsItWas) {
-  for (int level : {0, -3}) {
+// An edited store's level below 1 or beyond the highest is played as the nearest level there is, with its
+// file, its band and its opponent, instead of waiting for ever on a file that cannot exist.
+TEST_F(GameConfigTest, AStoredLevelOutsideTheGamesRangePlaysTheNearestLevel) {
+  writeLevel(1, R"({"aiName": "Pip"})");
+  writeLevel(keys::kHighestLevel, R"({"aiName": "Moss"})");
+  struct Case {
+    int stored;
+    int played;
+    const char* opponent;
+    int colour;
+  };
+  for (const Case& c : {Case{0, 1, "Pip", 16}, Case{-3, 1, "Pip", 16}, Case{INT_MIN, 1, "Pip", 16},
+                        Case{INT_MAX, keys::kHighestLevel, "Moss", 0}}) {
     engine::World local;
-    keys::write(keys::LEVEL, level);
+    keys::write(keys::LEVEL, c.stored);
     local.setSceneBuilder(configScene);
     local.loadScene();
-    EXPECT_EQ(GameConfig::instance->groundMaterialIndex, 0);
-    EXPECT_EQ(GameConfig::instance->fogColorIndex, 0);
-    EXPECT_FALSE(GameConfig::instance->loadError.empty()) << "there is no level file below 1";
+    local.runFrame(1.0f / 60.0f);
+    const GameConfig& config = *GameConfig::instance;
+    EXPECT_EQ(config.level, c.played) << "stored " << c.stored;
+    EXPECT_EQ(config.loadError, "") << "stored " << c.stored;
+    EXPECT_EQ(config.aiName, c.opponent) << "stored " << c.stored;
+    EXPECT_EQ(config.fogColorIndex, c.colour) << "stored " << c.stored;
   }
 }
 

@@ -2,6 +2,7 @@
 // match (a tie loses), the results with their panels, level raise and celebration, and failed landings.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -310,6 +311,17 @@ TEST_F(MatchDirectorTest, WinCelebrationsAlternateBetweenTheTwoParticlePatterns)
   EXPECT_TRUE(shown("Second Pattern Win Particles 0"));
   EXPECT_FALSE(shown("First Pattern Win Particles 0"));
   EXPECT_EQ(keys::read(keys::PATTERN), 3);
+}
+
+// The count has no end of its own: after the largest int it goes on from 0 instead of overflowing, and the
+// patterns keep alternating.
+TEST_F(MatchDirectorTest, TheWinCountGoesOnFromZeroAfterTheLargestInt) {
+  keys::write(keys::PATTERN, INT_MAX);
+  playAt(7);
+  endByTime(300, 10);
+  EXPECT_TRUE(shown("First Pattern Win Particles 0")) << "odd, as on a fresh install";
+  EXPECT_FALSE(shown("Second Pattern Win Particles 0"));
+  EXPECT_EQ(keys::read(keys::PATTERN), 0) << "even, so the next win shows the other pattern";
 }
 
 TEST_F(MatchDirectorTest, TheScoreLabelsShowWhatTheyAreGiven) {

@@ -3,9 +3,12 @@
 // odd values in the store, the level's colours and the debug editor.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/animation/animator.h"
+#include "engine/files.h"
 #include "engine/input/scripted_input.h"
 #include "engine/mesh_shape.h"
 #include "engine/render/light.h"
@@ -18,6 +21,7 @@
 #include "match_fixture.h"
 #include "presentation/audio_manager.h"
 #include "scene/match_pictures.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -310,13 +314,17 @@ TEST_F(MatchMenusTest, OneShotFlagsOfOtherValuesStartNothing) {
 }
 
 TEST_F(MatchMenusTest, ALevelThatCannotBeLoadedKeepsTheLoadingPanelUpAndSaysWhy) {
-  keys::write(keys::LEVEL, -3);
+  const testing_support::ScratchFolder assets("damaged-level");
+  std::filesystem::create_directory(assets.path() / "levels");
+  std::ofstream(assets.path() / "levels" / "Level25.json") << R"({"aiName": "Pip")";
+  engine::setAssetsPath(assets.path().string());
+  keys::write(keys::LEVEL, 25);
   world.loadScene();
   runFrames(60);
   EXPECT_TRUE(shown("Loading Panel"));
   EXPECT_FALSE(shown("Game Manager"));
   EXPECT_EQ(textOf("Loading Text"), "This level could not be loaded");
-  EXPECT_NE(textOf("Loading Detail").find("Level-3.json"), std::string::npos);
+  EXPECT_NE(textOf("Loading Detail").find("Level25.json"), std::string::npos);
 }
 
 TEST_F(MatchMenusTest, TheDebugKeyRewritesTheLevelOnlyWhenTheAppAllowsIt) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "engine/physics/collider.h"
 #include "fun/ai_behaviour_controller.h"
@@ -71,6 +72,23 @@ INSTANTIATE_TEST_SUITE_P(Allowances, AllowanceTest,
                          [](const testing::TestParamInfo<AllowanceCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// The room it keeps for a booster is taken off the level's maximum: from the lowest int that wrapped to the
+// highest, and the AI played with no limit at all.
+TEST_F(AIManagerTest, ALevelFilesLowestScoreLimitLeavesItNoMovesWithABooster) {
+  parts.aiBehaviourController->isBoosterFail = false;
+  for (const char* booster : {"aiRing", "aiFun"}) {
+    const auto level =
+        game_flow::GameConfig::parseConfig(std::string(R"({"aiName": "Pip", ")") + booster +
+                                           R"(": 1, "aiMinScore": -2147483648, "aiMaxScore": -2147483648})");
+    ASSERT_TRUE(level);
+    config->aiRing = level->aiRing;
+    config->aiFun = level->aiFun;
+    config->aiMinScore = level->aiMinScore;
+    config->aiMaxScore = level->aiMaxScore;
+    EXPECT_FALSE(ai->CheckNextAcrobatPermission()) << booster;
+  }
+}
 
 TEST_F(AIManagerTest, ItsFirstMoveEarnsTenAndMovesWithinFiveSecondsCombo) {
   struct Step {
