@@ -112,7 +112,7 @@ std::vector<LevelConfig> shippedGeneratedLevels() {
 }
 
 LevelConfig generatedLevel(int level) {
-  level = std::min(level, kHighestLevel);
+  level = std::min(level, keys::kHighestLevel);
   LevelSequence sequence;
   LevelConfig config = sequence.next();
   while (config.level < level) config = sequence.next();

@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "game_flow/settings_keys.h"
 #include "levels/announced_opponents.h"
 #include "levels/level_file.h"
 #include "levels/seeded_random.h"
@@ -15,9 +16,6 @@ namespace levels {
 
 inline constexpr int kFirstGeneratedLevel = 41;
 inline constexpr int kLastShippedLevel = 1000;
-// A level is made after all those before it, about a quarter of a microsecond each: 0.3 s for this one. No
-// one plays this far (a year of matches without a break), so a store that claims more plays this level.
-inline constexpr int kHighestLevel = 1'000'000;
 
 struct Pairing {
   Booster player;
@@ -46,7 +44,8 @@ class LevelSequence {
 // Levels kFirstGeneratedLevel to kLastShippedLevel in order, as the level files hold them.
 std::vector<LevelConfig> shippedGeneratedLevels();
 
-// One generated level, level >= kFirstGeneratedLevel; a level past kHighestLevel is made as that one.
+// One generated level, level >= kFirstGeneratedLevel; a level past the highest the game plays is made as that
+// one. Each is made after all those before it, about a quarter of a microsecond each: 0.3 s for the highest.
 LevelConfig generatedLevel(int level);
 
 }  // namespace levels

@@ -160,7 +160,8 @@ TEST_F(TimingTest, ARoutineStopsWithItsDestroyedObject) {
     const ReleaseFlag flag{released};
     for (;;) {
       ++steps;
-      co_await engine::next_frame();
+      auto frame = engine::next_frame();
+      co_await frame;
     }
   };
   timer.StartCoroutine(count());

@@ -15,6 +15,7 @@
 #include "engine/files.h"
 #include "game_flow/game_config.h"
 #include "game_flow/settings_keys.h"
+#include "levels/level_sequence.h"
 #include "support/local_http_server.h"
 #include "support/test_world.h"
 
@@ -218,15 +219,16 @@ TEST_F(GameConfigTest, TheStyleIndicesFollowTheLevelBands) {
 // file, its band and its opponent, instead of waiting for ever on a file that cannot exist.
 TEST_F(GameConfigTest, AStoredLevelOutsideTheGamesRangePlaysTheNearestLevel) {
   writeLevel(1, R"({"aiName": "Pip"})");
-  writeLevel(keys::kHighestLevel, R"({"aiName": "Moss"})");
+  // Past the shipped files the game makes the level itself.
+  const std::string highestOpponent = levels::generatedLevel(keys::kHighestLevel).aiName;
   struct Case {
     int stored;
     int played;
-    const char* opponent;
+    std::string opponent;
     int colour;
   };
   for (const Case& c : {Case{0, 1, "Pip", 16}, Case{-3, 1, "Pip", 16}, Case{INT_MIN, 1, "Pip", 16},
-                        Case{INT_MAX, keys::kHighestLevel, "Moss", 0}}) {
+                        Case{INT_MAX, keys::kHighestLevel, highestOpponent, 0}}) {
     engine::World local;
     keys::write(keys::LEVEL, c.stored);
     local.setSceneBuilder(configScene);

@@ -361,7 +361,9 @@ TEST_F(PlayableLevels, TheAIsMaximumScoreGrowsFromBeatableToAPlateauNearCarefulP
                                 std::to_string(whole(file, "aiFlySaw")) + std::to_string(whole(file, "aiFun"));
     const int maxScore = whole(file, "aiMaxScore");
     const auto last = lastByPairing.find(pairing);
-    if (last != lastByPairing.end()) EXPECT_GE(maxScore, last->second) << levelFileName(n);
+    if (last != lastByPairing.end()) {
+      EXPECT_GE(maxScore, last->second) << levelFileName(n);
+    }
     lastByPairing[pairing] = maxScore;
   }
 }
@@ -385,7 +387,7 @@ TEST_F(PlayableLevels, TheAIPassesItsBoostersMoreOftenAsLevelsRise) {
 
 TEST(LevelGenerator, AStoreThatClaimsAnUnreachableLevelPlaysTheHighestInsteadOfMakingBillionsFirst) {
   const levels::LevelConfig highest = levels::generatedLevel(std::numeric_limits<int>::max());
-  EXPECT_EQ(highest.level, levels::kHighestLevel);
+  EXPECT_EQ(highest.level, keys::kHighestLevel);
   EXPECT_FALSE(highest.aiName.empty());
   EXPECT_GT(highest.aiMaxScore, 0);
 }
