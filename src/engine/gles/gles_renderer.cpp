@@ -5,68 +5,11 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/gles/gl_program.h"
 #include "engine/gles/gl_texture.h"
 #include "engine/render/screen.h"
 
 namespace engine::gles {
 namespace {
-
-const char* const kVertexShader = R"(#version 300 es
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
-uniform vec2 uTiling;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
-  vUv = aUv * uTiling;
-  gl_Position = uViewProjection * world;
-}
-)";
-
-// Lambert per pixel: the light's colour on faces turned to it, the ambient light everywhere; then linear
-// fog by the distance from the eye. Particles are unlit (uLit false) but fogged like everything else.
-const char* const kFragmentShader = R"(#version 300 es
-precision highp float;
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-uniform vec4 uColor;
-uniform bool uTextured;
-uniform sampler2D uTexture;
-uniform bool uLit;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uEye;
-uniform bool uFog;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
-out vec4 fragColor;
-void main() {
-  vec4 albedo = uColor;
-  if (uTextured) albedo *= texture(uTexture, vUv);
-  vec3 color = albedo.rgb;
-  if (uLit) {
-    float lambert = max(dot(normalize(vNormal), -uLightDirection), 0.0);
-    color *= uAmbient + uLightColor * lambert;
-  }
-  if (uFog) {
-    float distanceToEye = distance(vWorld, uEye);
-    float clear = clamp((uFogRange.y - distanceToEye) / max(uFogRange.y - uFogRange.x, 0.0001), 0.0, 1.0);
-    color = mix(uFogColor, color, clear);
-  }
-  fragColor = vec4(color, albedo.a);
-}
-)";
 
 int meshKey(const MeshRecipe& recipe) { return static_cast<int>(recipe.primitive) * 100000 + recipe.proportion; }
 
@@ -74,8 +17,7 @@ Vector3 rgb(const Color& color) { return {color.r, color.g, color.b}; }
 
 }  // namespace
 
-GlesRenderer::GlesRenderer(World& world)
-    : world_(world), program_(std::make_unique<GlProgram>(kVertexShader, kFragmentShader, "scene")) {}
+GlesRenderer::GlesRenderer(World& world) : world_(world) {}
 
 GlesRenderer::~GlesRenderer() {
   for (auto& [key, gpu] : meshes_) {
@@ -134,24 +76,11 @@ void GlesRenderer::draw(const FrameView& frame) {
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (drawBehindScene) drawBehindScene();
-  if (!frame.hasCamera || !program_->valid()) return;
+  if (!frame.hasCamera) return;
 
-  program_->use();
-  const Matrix4 viewProjection = frame.projection * frame.view;
-  glUniformMatrix4fv(program_->uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniform3fv(program_->uniform("uLightDirection"), 1, glm::value_ptr(frame.lightDirection));
-  const Vector3 light = rgb(frame.lightColor);
-  const Vector3 ambient = rgb(frame.ambient);
-  const Vector3 fogColor = rgb(frame.fogColor);
-  glUniform3fv(program_->uniform("uLightColor"), 1, glm::value_ptr(light));
-  glUniform3fv(program_->uniform("uAmbient"), 1, glm::value_ptr(ambient));
-  glUniform3fv(program_->uniform("uEye"), 1, glm::value_ptr(frame.eye));
-  glUniform1i(program_->uniform("uFog"), frame.fog ? 1 : 0);
-  glUniform3fv(program_->uniform("uFogColor"), 1, glm::value_ptr(fogColor));
-  glUniform2f(program_->uniform("uFogRange"), frame.fogStart, frame.fogEnd);
-  glUniform1i(program_->uniform("uTexture"), 0);
-  glUniform1i(program_->uniform("uLit"), 1);
-
+  frame_ = &frame;
+  preparedThisFrame_ = 0;
+  current_ = nullptr;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
@@ -159,13 +88,13 @@ void GlesRenderer::draw(const FrameView& frame) {
   glDisable(GL_BLEND);
   // Opaque shapes first; see-through ones after them, blended, without hiding what lies behind.
   for (const ShapeDraw& shape : frame.shapes) {
-    if (shape.color.a >= 1.0f) drawShape(shape);
+    if (shape.color.a >= 1.0f) drawShape(shape, true);
   }
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   for (const ShapeDraw& shape : frame.shapes) {
-    if (shape.color.a < 1.0f) drawShape(shape);
+    if (shape.color.a < 1.0f) drawShape(shape, true);
   }
   drawParticles(frame);
   glDepthMask(GL_TRUE);
@@ -173,20 +102,52 @@ void GlesRenderer::draw(const FrameView& frame) {
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
   glBindVertexArray(0);
+  frame_ = nullptr;
 }
 
-void GlesRenderer::drawShape(const ShapeDraw& shape) {
+const SceneProgram* GlesRenderer::use(const SceneShaderKey& key) {
+  SceneProgram& chosen = shaders_.get(key);
+  if (!chosen.program->valid()) return nullptr;
+  if (&chosen != current_) {
+    chosen.program->use();
+    current_ = &chosen;
+  }
+  // Each program keeps its own uniforms: the frame's go into it the first time it draws this frame.
+  const unsigned bit = 1u << key.index();
+  if ((preparedThisFrame_ & bit) == 0) {
+    preparedThisFrame_ |= bit;
+    GlProgram& program = *chosen.program;
+    const FrameView& frame = *frame_;
+    const Matrix4 viewProjection = frame.projection * frame.view;
+    glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(program.uniform("uLightDirection"), 1, glm::value_ptr(frame.lightDirection));
+    const Vector3 light = rgb(frame.lightColor);
+    const Vector3 ambient = rgb(frame.ambient);
+    const Vector3 fogColor = rgb(frame.fogColor);
+    glUniform3fv(program.uniform("uLightColor"), 1, glm::value_ptr(light));
+    glUniform3fv(program.uniform("uAmbient"), 1, glm::value_ptr(ambient));
+    glUniform3fv(program.uniform("uEye"), 1, glm::value_ptr(frame.eye));
+    glUniform3fv(program.uniform("uFogColor"), 1, glm::value_ptr(fogColor));
+    glUniform2f(program.uniform("uFogRange"), frame.fogStart, frame.fogEnd);
+  }
+  return &chosen;
+}
+
+void GlesRenderer::drawShape(const ShapeDraw& shape, bool lit) {
+  const SceneProgram* program = use({shape.texture != nullptr, lit, frame_->fog});
+  if (!program) return;
   const glm::mat3 linear(shape.model);
   // The view mirrors z, so triangles that wind counter-clockwise in the scene wind clockwise on screen;
   // a mirrored object (negative scale) mirrors them back.
   glFrontFace(glm::determinant(linear) >= 0.0f ? GL_CW : GL_CCW);
-  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
-  glUniformMatrix4fv(program_->uniform("uModel"), 1, GL_FALSE, glm::value_ptr(shape.model));
-  glUniformMatrix3fv(program_->uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-  glUniform4f(program_->uniform("uColor"), shape.color.r, shape.color.g, shape.color.b, shape.color.a);
-  glUniform1i(program_->uniform("uTextured"), shape.texture ? 1 : 0);
-  glUniform2f(program_->uniform("uTiling"), shape.tiling.x, shape.tiling.y);
+  glUniformMatrix4fv(program->model, 1, GL_FALSE, glm::value_ptr(shape.model));
+  if (lit) {
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
+    glUniformMatrix3fv(program->normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+  }
+  glUniform4f(program->color, shape.color.r, shape.color.g, shape.color.b, shape.color.a);
   if (shape.texture) {
+    glUniform2f(program->tiling, shape.tiling.x, shape.tiling.y);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture(shape.texture));
   }
@@ -203,23 +164,21 @@ void GlesRenderer::drawParticles(const FrameView& frame) {
   const Vector3 up(cameraToWorld[1]);
   const Vector3 towardEye(cameraToWorld[2]);
   glDisable(GL_CULL_FACE);
-  glUniform1i(program_->uniform("uTextured"), 0);
   for (const ParticleDraw& particle : frame.particles) {
     ShapeDraw draw;
-    if (particle.shape == ParticleShape::Quad) {
-      glUniform1i(program_->uniform("uLit"), 0);
+    const bool quad = particle.shape == ParticleShape::Quad;
+    if (quad) {
       draw.mesh = {Primitive::Plane, 0};
       draw.model = Matrix4(glm::vec4(right * particle.size, 0.0f), glm::vec4(towardEye * particle.size, 0.0f),
                            glm::vec4(up * particle.size, 0.0f), glm::vec4(particle.position, 1.0f));
     } else {
-      glUniform1i(program_->uniform("uLit"), 1);
       draw.mesh = {Primitive::Sphere, 0};
       draw.model = glm::scale(glm::translate(Matrix4(1.0f), particle.position), Vector3(particle.size));
     }
     draw.color = particle.color;
-    drawShape(draw);
+    // Quads are unlit flakes; balls are lit like any shape.
+    drawShape(draw, !quad);
   }
-  glUniform1i(program_->uniform("uLit"), 1);
 }
 
 }  // namespace engine::gles

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "engine/frame_system.h"
+#include "engine/gles/scene_shaders.h"
 #include "engine/render/frame_view.h"
 
 namespace engine {
@@ -18,8 +19,6 @@ class World;
 }
 
 namespace engine::gles {
-
-class GlProgram;
 
 class GlesRenderer : public FrameSystem {
  public:
@@ -47,11 +46,17 @@ class GlesRenderer : public FrameSystem {
 
   const GpuMesh& mesh(const MeshRecipe& recipe);
   GLuint texture(const std::shared_ptr<const Picture>& picture);
-  void drawShape(const ShapeDraw& shape);
+  // The program for `key`, in use and holding this frame's uniforms; nullptr if it did not build.
+  const SceneProgram* use(const SceneShaderKey& key);
+  void drawShape(const ShapeDraw& shape, bool lit);
   void drawParticles(const FrameView& frame);
 
   World& world_;
-  std::unique_ptr<GlProgram> program_;
+  SceneShaders shaders_;
+  // While a frame is drawn: it, the programs that have its uniforms (one bit per variant), the one in use.
+  const FrameView* frame_ = nullptr;
+  unsigned preparedThisFrame_ = 0;
+  const SceneProgram* current_ = nullptr;
   std::unordered_map<int, GpuMesh> meshes_;  // by primitive and proportion
   std::unordered_map<const Picture*, CachedTexture> textures_;
 };

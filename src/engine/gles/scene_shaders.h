@@ -1,0 +1,43 @@
+// The 3D pass's programs: one shader source built into a variant for each mix of picture, light and fog a
+// shape needs. The software renderer runs both sides of a branch on a uniform, so a single program that
+// tests "is it textured?" per pixel would sample a picture for every flat-coloured pixel too; a variant
+// without the picture has no sampling at all.
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <array>
+#include <memory>
+
+#include "engine/gles/gl_program.h"
+
+namespace engine::gles {
+
+struct SceneShaderKey {
+  bool textured = false;
+  bool lit = true;
+  bool fog = false;
+  // 0 to 7, one for each mix.
+  int index() const { return (textured ? 1 : 0) | (lit ? 2 : 0) | (fog ? 4 : 0); }
+};
+
+// A built variant and the locations of what changes per shape. The frame's uniforms (view, light, fog)
+// are set through `program` by whoever uses it, once a frame.
+struct SceneProgram {
+  std::unique_ptr<GlProgram> program;
+  GLint model = -1;
+  GLint normalMatrix = -1;
+  GLint color = -1;
+  GLint tiling = -1;
+};
+
+class SceneShaders {
+ public:
+  // The variant for `key`, built the first time it is asked for (needs a current context).
+  SceneProgram& get(const SceneShaderKey& key);
+
+ private:
+  std::array<SceneProgram, 8> programs_;
+};
+
+}  // namespace engine::gles
