@@ -67,7 +67,10 @@ std::string usage() {
          "\n"
          "  --press NAME@FRAME  press the button object NAME at frame FRAME (repeatable)\n"
          "  --analytics-url URL  send analytics events to URL (token: $SEESAW_ANALYTICS_TOKEN)\n"
-         "  --debug-keys      let the keyboard's developer aids act (F: jump to the test level)\n"
+         "  --fps 30|60|auto  frames a second of the window, kept for later runs (auto: 60, or a steady 30\n"
+         "                    when the machine cannot hold 60; the default)\n"
+         "  --debug-keys      let the keyboard's developer aids act (F: jump to the test level) and show\n"
+         "                    the frame time and rate\n"
          "  --record FILE     write what decides this run to the replay FILE when it ends\n"
          "  --replay FILE     play the run recorded in FILE again and check it ends alike\n"
          "  --help            show this help\n";
@@ -102,6 +105,10 @@ std::variant<Options, CommandLineError> parseCommandLine(const std::vector<std::
        : flag == "--level"   ? options.level
        : flag == "--matches" ? options.matches
                              : options.atFrame) = *number;
+    } else if (flag == "--fps") {
+      auto text = value();
+      if (!text || (*text != "30" && *text != "60" && *text != "auto")) return CommandLineError{"--fps needs 30, 60 or auto"};
+      options.frameRate = *text == "auto" ? 0 : std::stoi(*text);
     } else if (flag == "--press") {
       auto text = value();
       const auto at = text ? text->rfind('@') : std::string::npos;

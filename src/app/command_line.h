@@ -44,7 +44,11 @@ struct Options {
   std::vector<std::pair<std::string, int>> presses;
   // Where analytics events are POSTed (else $SEESAW_ANALYTICS_URL, else the JSON Lines file).
   std::optional<std::string> analyticsUrl;
-  // The keyboard debug aids (F: set the level) act only with this, so a stray key cannot touch progress.
+  // Frames a second of the window, kept as the player's choice: 30, 60, or 0 for 60 while the machine keeps
+  // up and 30 once it does not.
+  std::optional<int> frameRate;
+  // The keyboard debug aids (F: set the level) act only with this, so a stray key cannot touch progress;
+  // it also shows the frame time and rate over the window.
   bool debugKeys = false;
   // Writes what decides this run, and the state it ends in, to a replay file when the run ends.
   std::optional<std::string> record;

@@ -241,6 +241,7 @@ int runGame(const Options& options) {
   const std::uint32_t seed = replay ? replay->seed : options.seed.value_or(std::random_device{}());
   engine::Random::seed(seed);
   if (options.level) keys::write(keys::LEVEL, *options.level);
+  if (options.frameRate) keys::write(keys::FRAME_RATE, *options.frameRate);
 
   // Every acrobat plays this controller; without it there is no game to start.
   const auto character = scene::loadCharacterController(engine::localAssetsPath());

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <thread>
 
+#include "app/frame_overlay.h"
+#include "app/frame_pacer.h"
 #include "engine/gles/gl_texture.h"
 #include "engine/gles/gles_renderer.h"
 #include "engine/gles/gles_ui_painter.h"
@@ -18,6 +20,7 @@
 #include "engine/sdl/sdl_window.h"
 #include "engine/ui/ui_system.h"
 #include "engine/world.h"
+#include "game_flow/settings_keys.h"
 
 namespace app {
 namespace {
@@ -27,8 +30,17 @@ using Clock = std::chrono::steady_clock;
 // Screenshots step the game by exactly this (and the first frame of a window lasts it), so the same
 // command draws the same picture.
 constexpr float kFixedFrameSeconds = 1.0f / 60.0f;
-// Frames a second when the game has not set a target.
-constexpr int kDefaultFrameRate = 60;
+
+FrameRateChoice storedFrameRate() {
+  const int stored = keys::read(keys::FRAME_RATE);
+  if (stored == 30) return FrameRateChoice::Thirty;
+  if (stored == 60) return FrameRateChoice::Sixty;
+  return FrameRateChoice::Automatic;
+}
+
+double secondsSince(Clock::time_point origin, Clock::time_point when) {
+  return std::chrono::duration<double>(when - origin).count();
+}
 
 }  // namespace
 
@@ -101,7 +113,11 @@ int WindowLoop::run(engine::World& world, const Replay* replay) {
   const int screenshotFrame = options_.atFrame.value_or(1);
   const std::optional<int> lastFrame = replay ? std::optional<int>(replay->frames()) : options_.frames;
   parts_->events->setFocusPauses(replay == nullptr);
-  Clock::time_point previous = Clock::now();
+  FramePacer pacer(storedFrameRate());
+  std::unique_ptr<FrameOverlay> overlay;
+  if (options_.debugKeys) overlay = std::make_unique<FrameOverlay>(*parts_->painter, *parts_->text);
+  const Clock::time_point origin = Clock::now();
+  Clock::time_point previous = origin;
   for (int frame = 1; !lastFrame || frame <= *lastFrame; ++frame) {
     const Clock::time_point start = Clock::now();
     if (!parts_->events->pump(world)) return 0;
@@ -115,6 +131,7 @@ int WindowLoop::run(engine::World& world, const Replay* replay) {
     previous = start;
 
     world.runFrame(realSeconds);
+    if (overlay) overlay->draw(engine::Screen::height());
     parts_->painter->flush(engine::Screen::width(), engine::Screen::height());
 
     if (screenshot && frame == screenshotFrame) {
@@ -126,10 +143,15 @@ int WindowLoop::run(engine::World& world, const Replay* replay) {
     }
     parts_->window->swap();
     if (!screenshot) {
-      const int rate = world.time.targetFrameRate > 0 ? world.time.targetFrameRate : kDefaultFrameRate;
-      const double seconds = replay ? realSeconds : 1.0 / rate;
-      std::this_thread::sleep_until(
-          start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
+      const Clock::time_point end = Clock::now();
+      pacer.setCeiling(world.time.targetFrameRate);
+      const double next = pacer.frameDone(secondsSince(origin, start), secondsSince(origin, end));
+      if (overlay) overlay->frameDone(secondsSince(origin, end), secondsSince(start, end), pacer.rate());
+      // A replay keeps the pace it was recorded at; a run keeps the pacer's beat.
+      const auto seconds = [](double value) {
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(value));
+      };
+      std::this_thread::sleep_until(replay ? start + seconds(realSeconds) : origin + seconds(next));
     }
   }
   return 0;

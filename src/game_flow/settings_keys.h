@@ -42,6 +42,8 @@ inline constexpr IntKey ITEM{"ITEM", 0};
 // Count of win celebrations; its parity picks one of the two win-particle patterns. After the largest int the
 // count goes on from 0, which keeps the patterns alternating.
 inline constexpr IntKey PATTERN{"PATTERN", 1};
+// Frames a second of the window: 60 or 30, or 0 for 60 while the machine keeps up and 30 once it does not.
+inline constexpr IntKey FRAME_RATE{"FRAME_RATE", 0};
 // 1 = that tutorial step is done.
 inline constexpr IntKey TUTORIAL_1{"TUTORIAL_1", 0};
 inline constexpr IntKey TUTORIAL_2{"TUTORIAL_2", 0};
