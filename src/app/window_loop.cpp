@@ -80,10 +80,10 @@ WindowLoop::~WindowLoop() {
 void WindowLoop::install(engine::World& world, std::unique_ptr<engine::InputSource> finger) {
   engine::Input::install(world, finger ? std::move(finger) : parts_->events->makeInputSource());
   auto renderer = std::make_unique<engine::gles::GlesRenderer>(world);
-  // The sky's canvases go down first, so every shape of the scene lies over them.
-  renderer->drawBehindScene = [&world, painter = parts_->painter.get()] {
+  // The sky's canvases fill what the scene's shapes leave open, so every shape lies over them.
+  renderer->drawBehindScene = [&world, painter = parts_->painter.get()](const engine::Color& background) {
     if (auto* ui = engine::UiSystem::of(world)) ui->renderBehindScene();
-    painter->flush(engine::Screen::width(), engine::Screen::height());
+    painter->flushBackdrop(engine::Screen::width(), engine::Screen::height(), background);
   };
   world.addSystem(std::move(renderer));
   const engine::sdl::SdlWindow& window = *parts_->window;

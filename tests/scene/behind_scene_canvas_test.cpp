@@ -127,10 +127,10 @@ TEST_F(BehindScenePassTest, WhatIsDrawnBehindTheSceneShowsAroundTheShapesAndNeve
   box.addComponent<engine::MeshShape>(engine::Primitive::Box, engine::Vector3(2.0f), "Red");
 
   auto renderer = std::make_unique<engine::gles::GlesRenderer>(world);
-  renderer->drawBehindScene = [&painter] {
+  renderer->drawBehindScene = [&painter](const engine::Color& background) {
     // A sky-blue quad over the whole window, as the sky canvas would draw.
     painter.drawQuad({{0.0f, 0.0f}, {kSize, kSize}, {0.0f, 0.0f, 1.0f, 1.0f}});
-    painter.flush(kSize, kSize);
+    painter.flushBackdrop(kSize, kSize, background);
   };
   world.addSystem(std::move(renderer));
   runFrames(1);

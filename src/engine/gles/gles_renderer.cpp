@@ -2,6 +2,8 @@
 // uploaded once each.
 #include "engine/gles/gles_renderer.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -75,34 +77,53 @@ void GlesRenderer::draw(const FrameView& frame) {
   glClearColor(frame.background.r, frame.background.g, frame.background.b, 1.0f);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (drawBehindScene) drawBehindScene();
-  if (!frame.hasCamera) return;
-
   frame_ = &frame;
   preparedThisFrame_ = 0;
   current_ = nullptr;
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  glDisable(GL_BLEND);
-  // Opaque shapes first; see-through ones after them, blended, without hiding what lies behind.
-  for (const ShapeDraw& shape : frame.shapes) {
-    if (shape.color.a >= 1.0f) drawShape(shape, true);
+  if (frame.hasCamera) drawOpaqueShapes(frame);
+  if (drawBehindScene) {
+    drawBehindScene(frame.background);
+    current_ = nullptr;
   }
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
-  for (const ShapeDraw& shape : frame.shapes) {
-    if (shape.color.a < 1.0f) drawShape(shape, true);
+  if (frame.hasCamera) {
+    // See-through shapes after everything opaque, blended, without hiding what lies behind them.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const ShapeDraw& shape : frame.shapes) {
+      if (shape.color.a < 1.0f) drawShape(shape, true);
+    }
+    drawParticles(frame);
   }
-  drawParticles(frame);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
   glBindVertexArray(0);
   frame_ = nullptr;
+}
+
+void GlesRenderer::drawOpaqueShapes(const FrameView& frame) {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glDisable(GL_BLEND);
+  opaque_.clear();
+  for (const ShapeDraw& shape : frame.shapes) {
+    if (shape.color.a < 1.0f) continue;
+    const Vector3 centre(shape.model[3]);
+    const Vector3 offset = centre - frame.eye;
+    opaque_.emplace_back(glm::dot(offset, offset), &shape);
+  }
+  // Stable, so shapes at one distance keep their creation order (and which of two coplanar faces shows).
+  std::stable_sort(opaque_.begin(), opaque_.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [distance, shape] : opaque_) drawShape(*shape, true);
 }
 
 const SceneProgram* GlesRenderer::use(const SceneShaderKey& key) {

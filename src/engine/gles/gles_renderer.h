@@ -1,6 +1,6 @@
-// The 3D pass of the window: clears to the main camera's background and draws every visible shape with
-// its material, lit by the directional light and the ambient light, fading into linear fog with distance,
-// then the particles. Needs a current OpenGL ES 3 context; draws into the current framebuffer at the
+// The 3D pass of the window: draws every visible shape with its material, lit by the directional light
+// and the ambient light, fading into linear fog with distance, then the particles, over the main camera's
+// background and what lies behind the scene. Needs a current OpenGL ES 3 context; draws into the current framebuffer at the
 // Screen's size. The UI is drawn after it by GlesUiPainter.
 #pragma once
 
@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/frame_system.h"
 #include "engine/gles/scene_shaders.h"
@@ -29,9 +31,11 @@ class GlesRenderer : public FrameSystem {
   // Draws one gathered frame; render() gathers the world's and calls this.
   void draw(const FrameView& frame);
 
-  // Called after the clear and before the shapes, to draw what lies behind the scene (the UI's canvases
-  // behind the scene). It may change any GL state: the 3D pass sets its own afterwards.
-  std::function<void()> drawBehindScene;
+  // Draws what lies behind the scene (the UI's canvases behind the scene) over the background colour it is
+  // given. It is called after the opaque shapes, with their depths in the depth buffer, so it must draw at
+  // the far plane with the depth test on: then it shades only the pixels no shape covers. It may change
+  // any GL state: the 3D pass sets its own afterwards.
+  std::function<void(const Color& background)> drawBehindScene;
 
  private:
   struct GpuMesh {
@@ -49,6 +53,8 @@ class GlesRenderer : public FrameSystem {
   // The program for `key`, in use and holding this frame's uniforms; nullptr if it did not build.
   const SceneProgram* use(const SceneShaderKey& key);
   void drawShape(const ShapeDraw& shape, bool lit);
+  // Opaque shapes nearest first, so the depth test spares the pixels they hide from being shaded again.
+  void drawOpaqueShapes(const FrameView& frame);
   void drawParticles(const FrameView& frame);
 
   World& world_;
@@ -59,6 +65,7 @@ class GlesRenderer : public FrameSystem {
   const SceneProgram* current_ = nullptr;
   std::unordered_map<int, GpuMesh> meshes_;  // by primitive and proportion
   std::unordered_map<const Picture*, CachedTexture> textures_;
+  std::vector<std::pair<float, const ShapeDraw*>> opaque_;  // kept from frame to frame for its storage
 };
 
 }  // namespace engine::gles

@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -27,15 +28,35 @@ class GlesUiPainter : public UiPainter {
 
   // Draws the waiting quads over the current framebuffer of this size in pixels, then forgets them.
   void flush(int width, int height);
+  // The waiting quads are what lies behind the scene: painted over `background` into a picture that is
+  // kept, and painted again only when the quads, the background or the size change; the picture is laid
+  // over the current framebuffer at the far plane, so it fills only the pixels the scene left empty.
+  void flushBackdrop(int width, int height, const Color& background);
 
  private:
-  std::unique_ptr<GlProgram> program_;
+  // A built program (flat or textured, with or without a radial cut) and its uniforms.
+  struct Variant {
+    std::unique_ptr<GlProgram> program;
+    GLint min = -1, size = -1, shown = -1, screen = -1, color = -1, fillAmount = -1, depth = -1;
+  };
+  // Built the first time it is needed.
+  Variant& variant(bool textured, bool radial);
+  void draw(const std::vector<UiQuad>& quads, int width, int height);
+  void paintBackdrop(std::vector<UiQuad> quads, int width, int height, const Color& background);
+
+  std::array<Variant, 4> variants_;
   GLuint vertexArray_ = 0;
   GLuint corners_ = 0;
-  GLuint white_ = 0;  // the picture of flat quads
   std::unordered_map<TextureId, GLuint> textures_;
   TextureId nextId_ = 1;
   std::vector<UiQuad> waiting_;
+  // The backdrop's picture and what it was painted from.
+  GLuint backdropTexture_ = 0;
+  GLuint backdropFramebuffer_ = 0;
+  int backdropWidth_ = 0;
+  int backdropHeight_ = 0;
+  Color backdropBackground_;
+  std::vector<UiQuad> backdropQuads_;
 };
 
 }  // namespace engine::gles
