@@ -1,8 +1,11 @@
-// Canvases behind the scene (the sky): drawn in their own pass, which the window's 3D pass runs between
-// its clear and its shapes, and never in the way of the finger.
+// Canvases behind the scene (the sky): drawn in their own pass, which fills what the window's 3D pass
+// leaves open around its opaque shapes, kept as a picture while it does not change, and never in the way
+// of the finger.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
+#include <utility>
 
 #include "engine/gles/gl_texture.h"
 #include "engine/gles/gles_renderer.h"
@@ -143,6 +146,55 @@ TEST_F(BehindScenePassTest, WhatIsDrawnBehindTheSceneShowsAroundTheShapesAndNeve
   const std::uint8_t* corner = pixel(2, 2);
   EXPECT_LT(corner[0], 40);
   EXPECT_GT(corner[2], 200) << "the sky, not the clear colour, around the box";
+}
+
+TEST_F(BehindScenePassTest, TheKeptSkyIsPaintedAgainWhenItsQuadsOrTheBackgroundChange) {
+  engine::gles::GlesUiPainter painter;
+  GameObject& eye = world.createObject("Main Camera");
+  eye.tag = "MainCamera";
+  auto& camera = eye.addComponent<engine::Camera>();
+  camera.backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
+  // The sky: one quad over the left half; its colour changes between frames, and later it goes.
+  Color sky{0.0f, 0.0f, 1.0f, 1.0f};
+  bool skyShown = true;
+  auto renderer = std::make_unique<engine::gles::GlesRenderer>(world);
+  renderer->drawBehindScene = [&](const engine::Color& background) {
+    if (skyShown) painter.drawQuad({{0.0f, 0.0f}, {kSize / 2.0f, kSize}, sky});
+    painter.flushBackdrop(kSize, kSize, background);
+  };
+  world.addSystem(std::move(renderer));
+  auto leftAndRight = [&] {
+    runFrames(1);
+    const engine::Picture frame = engine::gles::readFramebuffer(kSize, kSize);
+    const size_t row = static_cast<size_t>(kSize / 2) * kSize;
+    const std::uint8_t* left = &frame.rgba[(row + 4) * 4];
+    const std::uint8_t* right = &frame.rgba[(row + kSize - 4) * 4];
+    return std::pair{Color{left[0] / 255.0f, left[1] / 255.0f, left[2] / 255.0f, 1.0f},
+                     Color{right[0] / 255.0f, right[1] / 255.0f, right[2] / 255.0f, 1.0f}};
+  };
+  auto expectColor = [](const Color& seen, const Color& expected, const char* what) {
+    EXPECT_NEAR(seen.r, expected.r, 0.02f) << what;
+    EXPECT_NEAR(seen.g, expected.g, 0.02f) << what;
+    EXPECT_NEAR(seen.b, expected.b, 0.02f) << what;
+  };
+
+  auto [left, right] = leftAndRight();
+  expectColor(left, sky, "the sky");
+  expectColor(right, {0.0f, 0.0f, 0.0f, 1.0f}, "the background beside it");
+  std::tie(left, right) = leftAndRight();
+  expectColor(left, sky, "the kept sky, the frame after");
+
+  sky = {0.0f, 1.0f, 0.0f, 1.0f};
+  std::tie(left, right) = leftAndRight();
+  expectColor(left, sky, "the sky after its colour changed");
+
+  camera.backgroundColor = {1.0f, 0.0f, 0.0f, 1.0f};
+  std::tie(left, right) = leftAndRight();
+  expectColor(right, {1.0f, 0.0f, 0.0f, 1.0f}, "the background after it changed");
+
+  skyShown = false;
+  std::tie(left, right) = leftAndRight();
+  expectColor(left, {1.0f, 0.0f, 0.0f, 1.0f}, "the background where the sky was");
 }
 
 }  // namespace
