@@ -211,4 +211,35 @@ TEST_F(GlPassesTest, HiddenAndMirroredShapes) {
   EXPECT_TRUE(isBlack(pixel(50, 50)));
 }
 
+TEST_F(GlPassesTest, ShapesOfOneMeshDrawnTogetherEachKeepTheirOwnPoseAndColour) {
+  lookAlongZ();
+  engine::RenderSettings::of(world).ambientLight = {1.0f, 1.0f, 1.0f, 1.0f};
+  sun_->color = {0.0f, 0.0f, 0.0f, 1.0f};
+  auto& materials = engine::Materials::of(world);
+  materials.define("Red", {{1.0f, 0.0f, 0.0f, 1.0f}, nullptr});
+  materials.define("Green", {{0.0f, 1.0f, 0.0f, 1.0f}, nullptr});
+  materials.define("Blue", {{0.0f, 0.0f, 1.0f, 1.0f}, nullptr});
+  materials.define("Glass", {{1.0f, 1.0f, 1.0f, 0.5f}, nullptr});
+  struct Piece {
+    float x, y;
+    const char* material;
+    bool mirrored;
+  };
+  // Boxes of one size in the four quarters of the view; one mirrored, one see-through over black.
+  for (const Piece& piece : {Piece{-1.2f, 1.2f, "Red", false}, Piece{1.2f, 1.2f, "Green", true},
+                             Piece{-1.2f, -1.2f, "Blue", false}, Piece{1.2f, -1.2f, "Glass", false}}) {
+    engine::GameObject& box = world.createObject(piece.material);
+    box.transform().localPosition = {piece.x, piece.y, 8.0f};
+    if (piece.mirrored) box.transform().localScale = {1.0f, 1.0f, -1.0f};
+    box.addComponent<engine::MeshShape>(engine::Primitive::Box, Vector3(1.5f), piece.material);
+  }
+  renderFrame();
+  const Rgb topLeft = pixel(30, 70), topRight = pixel(70, 70), bottomLeft = pixel(30, 30), bottomRight = pixel(70, 30);
+  EXPECT_TRUE(topLeft.r > 240 && topLeft.g < 15 && topLeft.b < 15) << "red";
+  EXPECT_TRUE(topRight.g > 240 && topRight.r < 15 && topRight.b < 15) << "green, mirrored";
+  EXPECT_TRUE(bottomLeft.b > 240 && bottomLeft.r < 15 && bottomLeft.g < 15) << "blue";
+  EXPECT_NEAR(bottomRight.r, 128, 3) << "half-clear white over black";
+  EXPECT_TRUE(isBlack(pixel(50, 50)));
+}
+
 }  // namespace

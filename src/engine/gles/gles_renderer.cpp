@@ -1,5 +1,6 @@
-// The 3D pass: one program for shapes and particles, meshes made once per recipe, material pictures
-// uploaded once each.
+// The 3D pass: meshes made once per recipe, material pictures uploaded once each, and shapes drawn in
+// batches: every shape of one mesh, picture, lighting and handedness goes in one instanced draw, its
+// pose and colour read per instance from one buffer filled once a frame.
 #include "engine/gles/gles_renderer.h"
 
 #include <algorithm>
@@ -17,11 +18,26 @@ int meshKey(const MeshRecipe& recipe) { return static_cast<int>(recipe.primitive
 
 Vector3 rgb(const Color& color) { return {color.r, color.g, color.b}; }
 
+// Where the instance attributes start: after the mesh's position, normal and texture coordinate.
+constexpr GLuint kModelLocation = 3;   // four columns
+constexpr GLuint kColorLocation = 7;
+constexpr GLuint kNormalLocation = 8;  // three columns
+
+// The view mirrors z, so triangles that wind counter-clockwise in the scene wind clockwise on screen; a
+// mirrored object (negative scale) mirrors them back.
+bool mirrored(const ShapeDraw& shape) { return glm::determinant(glm::mat3(shape.model)) < 0.0f; }
+
+bool sameBatch(const ShapeDraw& a, bool aLit, const ShapeDraw& b, bool bLit) {
+  return aLit == bLit && a.mesh == b.mesh && a.texture == b.texture && (!a.texture || a.tiling == b.tiling) &&
+         mirrored(a) == mirrored(b);
+}
+
 }  // namespace
 
 GlesRenderer::GlesRenderer(World& world) : world_(world) {}
 
 GlesRenderer::~GlesRenderer() {
+  glDeleteBuffers(1, &instanceBuffer_);
   for (auto& [key, gpu] : meshes_) {
     glDeleteVertexArrays(1, &gpu.vertexArray);
     glDeleteBuffers(2, gpu.buffers);
@@ -55,6 +71,11 @@ const GlesRenderer::GpuMesh& GlesRenderer::mesh(const MeshRecipe& recipe) {
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+  // Each batch points these at its own instances before it draws.
+  for (GLuint location = kModelLocation; location < kNormalLocation + 3; ++location) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribDivisor(location, 1);
+  }
   glBindVertexArray(0);
   return meshes_.emplace(key, gpu).first->second;
 }
@@ -80,7 +101,15 @@ void GlesRenderer::draw(const FrameView& frame) {
   frame_ = &frame;
   preparedThisFrame_ = 0;
   current_ = nullptr;
-  if (frame.hasCamera) drawOpaqueShapes(frame);
+  if (frame.hasCamera) gatherBatches(frame);
+  if (frame.hasCamera) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    for (size_t i = 0; i < opaqueBatches_; ++i) drawBatch(batches_[i]);
+  }
   if (drawBehindScene) {
     drawBehindScene(frame.background);
     current_ = nullptr;
@@ -94,10 +123,11 @@ void GlesRenderer::draw(const FrameView& frame) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const ShapeDraw& shape : frame.shapes) {
-      if (shape.color.a < 1.0f) drawShape(shape, true);
+    for (size_t i = opaqueBatches_; i < batches_.size(); ++i) {
+      // Particle quads face the eye from either side.
+      if (i == particleBatches_) glDisable(GL_CULL_FACE);
+      drawBatch(batches_[i]);
     }
-    drawParticles(frame);
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
@@ -107,23 +137,83 @@ void GlesRenderer::draw(const FrameView& frame) {
   frame_ = nullptr;
 }
 
-void GlesRenderer::drawOpaqueShapes(const FrameView& frame) {
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  glDisable(GL_BLEND);
-  opaque_.clear();
+void GlesRenderer::gatherBatches(const FrameView& frame) {
+  batches_.clear();
+  members_.clear();
+  // Opaque shapes nearest first, so the depth test spares the pixels they hide from being shaded again.
+  // Stable, so shapes at one distance keep their creation order (and which of two coplanar faces shows).
+  std::vector<std::pair<float, const ShapeDraw*>> opaque;
   for (const ShapeDraw& shape : frame.shapes) {
     if (shape.color.a < 1.0f) continue;
-    const Vector3 centre(shape.model[3]);
-    const Vector3 offset = centre - frame.eye;
-    opaque_.emplace_back(glm::dot(offset, offset), &shape);
+    const Vector3 offset = Vector3(shape.model[3]) - frame.eye;
+    opaque.emplace_back(glm::dot(offset, offset), &shape);
   }
-  // Stable, so shapes at one distance keep their creation order (and which of two coplanar faces shows).
-  std::stable_sort(opaque_.begin(), opaque_.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [distance, shape] : opaque_) drawShape(*shape, true);
+  std::stable_sort(opaque.begin(), opaque.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Across batches the order matters only where two faces coincide; a batch comes where its nearest
+  // shape was.
+  std::vector<std::vector<const ShapeDraw*>> grouped;
+  for (const auto& [distance, shape] : opaque) {
+    size_t b = 0;
+    while (b < grouped.size() && !sameBatch(*grouped[b].front(), true, *shape, true)) ++b;
+    if (b == grouped.size()) grouped.emplace_back();
+    grouped[b].push_back(shape);
+  }
+  sectionStart_ = 0;
+  for (const auto& group : grouped) {
+    for (const ShapeDraw* shape : group) add(*shape, true);
+  }
+  // See-through shapes blend in creation order, then the particles: only neighbours that match share a
+  // batch.
+  opaqueBatches_ = sectionStart_ = batches_.size();
+  for (const ShapeDraw& shape : frame.shapes) {
+    if (shape.color.a < 1.0f) add(shape, true);
+  }
+  particleBatches_ = sectionStart_ = batches_.size();
+  gatherParticles(frame);
+
+  std::vector<float> instances;
+  instances.reserve(members_.size() * kInstanceFloats);
+  for (const Member& member : members_) {
+    const ShapeDraw& shape = *member.shape;
+    instances.insert(instances.end(), glm::value_ptr(shape.model), glm::value_ptr(shape.model) + 16);
+    instances.insert(instances.end(), {shape.color.r, shape.color.g, shape.color.b, shape.color.a});
+    const glm::mat3 normalMatrix = member.lit ? glm::transpose(glm::inverse(glm::mat3(shape.model))) : glm::mat3(1.0f);
+    instances.insert(instances.end(), glm::value_ptr(normalMatrix), glm::value_ptr(normalMatrix) + 9);
+  }
+  if (instanceBuffer_ == 0) glGenBuffers(1, &instanceBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(float)), instances.data(),
+               GL_STREAM_DRAW);
+}
+
+void GlesRenderer::add(const ShapeDraw& shape, bool lit) {
+  const bool joins = batches_.size() > sectionStart_ && sameBatch(*batches_.back().first, batches_.back().lit, shape, lit);
+  if (!joins) batches_.push_back({&shape, lit, members_.size(), 0});
+  ++batches_.back().count;
+  members_.push_back({&shape, lit});
+}
+
+void GlesRenderer::gatherParticles(const FrameView& frame) {
+  // Quads turn to face the eye: the camera's right and up span them, its backward is their normal.
+  const Matrix4 cameraToWorld = glm::inverse(frame.view);
+  const Vector3 right(cameraToWorld[0]);
+  const Vector3 up(cameraToWorld[1]);
+  const Vector3 towardEye(cameraToWorld[2]);
+  particleShapes_.clear();
+  for (const ParticleDraw& particle : frame.particles) {
+    ShapeDraw& draw = particleShapes_.emplace_back();
+    if (particle.shape == ParticleShape::Quad) {
+      draw.mesh = {Primitive::Plane, 0};
+      draw.model = Matrix4(glm::vec4(right * particle.size, 0.0f), glm::vec4(towardEye * particle.size, 0.0f),
+                           glm::vec4(up * particle.size, 0.0f), glm::vec4(particle.position, 1.0f));
+    } else {
+      draw.mesh = {Primitive::Sphere, 0};
+      draw.model = glm::scale(glm::translate(Matrix4(1.0f), particle.position), Vector3(particle.size));
+    }
+    draw.color = particle.color;
+  }
+  // Quads are unlit flakes; balls are lit like any shape.
+  for (const ShapeDraw& draw : particleShapes_) add(draw, draw.mesh.primitive != Primitive::Plane);
 }
 
 const SceneProgram* GlesRenderer::use(const SceneShaderKey& key) {
@@ -154,19 +244,11 @@ const SceneProgram* GlesRenderer::use(const SceneShaderKey& key) {
   return &chosen;
 }
 
-void GlesRenderer::drawShape(const ShapeDraw& shape, bool lit) {
-  const SceneProgram* program = use({shape.texture != nullptr, lit, frame_->fog});
+void GlesRenderer::drawBatch(const Batch& batch) {
+  const ShapeDraw& shape = *batch.first;
+  const SceneProgram* program = use({shape.texture != nullptr, batch.lit, frame_->fog});
   if (!program) return;
-  const glm::mat3 linear(shape.model);
-  // The view mirrors z, so triangles that wind counter-clockwise in the scene wind clockwise on screen;
-  // a mirrored object (negative scale) mirrors them back.
-  glFrontFace(glm::determinant(linear) >= 0.0f ? GL_CW : GL_CCW);
-  glUniformMatrix4fv(program->model, 1, GL_FALSE, glm::value_ptr(shape.model));
-  if (lit) {
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
-    glUniformMatrix3fv(program->normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-  }
-  glUniform4f(program->color, shape.color.r, shape.color.g, shape.color.b, shape.color.a);
+  glFrontFace(mirrored(shape) ? GL_CCW : GL_CW);
   if (shape.texture) {
     glUniform2f(program->tiling, shape.tiling.x, shape.tiling.y);
     glActiveTexture(GL_TEXTURE0);
@@ -174,32 +256,18 @@ void GlesRenderer::drawShape(const ShapeDraw& shape, bool lit) {
   }
   const GpuMesh& gpu = mesh(shape.mesh);
   glBindVertexArray(gpu.vertexArray);
-  glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
-}
-
-void GlesRenderer::drawParticles(const FrameView& frame) {
-  if (frame.particles.empty()) return;
-  // Quads turn to face the eye: the camera's right and up span them, its backward is their normal.
-  const Matrix4 cameraToWorld = glm::inverse(frame.view);
-  const Vector3 right(cameraToWorld[0]);
-  const Vector3 up(cameraToWorld[1]);
-  const Vector3 towardEye(cameraToWorld[2]);
-  glDisable(GL_CULL_FACE);
-  for (const ParticleDraw& particle : frame.particles) {
-    ShapeDraw draw;
-    const bool quad = particle.shape == ParticleShape::Quad;
-    if (quad) {
-      draw.mesh = {Primitive::Plane, 0};
-      draw.model = Matrix4(glm::vec4(right * particle.size, 0.0f), glm::vec4(towardEye * particle.size, 0.0f),
-                           glm::vec4(up * particle.size, 0.0f), glm::vec4(particle.position, 1.0f));
-    } else {
-      draw.mesh = {Primitive::Sphere, 0};
-      draw.model = glm::scale(glm::translate(Matrix4(1.0f), particle.position), Vector3(particle.size));
-    }
-    draw.color = particle.color;
-    // Quads are unlit flakes; balls are lit like any shape.
-    drawShape(draw, !quad);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  const auto stride = static_cast<GLsizei>(kInstanceFloats * sizeof(float));
+  const size_t base = batch.firstInstance * kInstanceFloats * sizeof(float);
+  auto at = [base](size_t floats) { return reinterpret_cast<void*>(base + floats * sizeof(float)); };
+  for (GLuint column = 0; column < 4; ++column) {
+    glVertexAttribPointer(kModelLocation + column, 4, GL_FLOAT, GL_FALSE, stride, at(4 * column));
   }
+  glVertexAttribPointer(kColorLocation, 4, GL_FLOAT, GL_FALSE, stride, at(16));
+  for (GLuint column = 0; column < 3; ++column) {
+    glVertexAttribPointer(kNormalLocation + column, 3, GL_FLOAT, GL_FALSE, stride, at(20 + 3 * column));
+  }
+  glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
 }
 
 }  // namespace engine::gles

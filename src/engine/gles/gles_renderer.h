@@ -52,10 +52,26 @@ class GlesRenderer : public FrameSystem {
   GLuint texture(const std::shared_ptr<const Picture>& picture);
   // The program for `key`, in use and holding this frame's uniforms; nullptr if it did not build.
   const SceneProgram* use(const SceneShaderKey& key);
-  void drawShape(const ShapeDraw& shape, bool lit);
-  // Opaque shapes nearest first, so the depth test spares the pixels they hide from being shaded again.
-  void drawOpaqueShapes(const FrameView& frame);
-  void drawParticles(const FrameView& frame);
+  // Shapes that one instanced draw can show: the same mesh, picture and tiling, lighting and handedness.
+  struct Batch {
+    const ShapeDraw* first;
+    bool lit;
+    size_t firstInstance;
+    GLsizei count;
+  };
+  struct Member {
+    const ShapeDraw* shape;
+    bool lit;
+  };
+  // Per instance: the model matrix, the colour and the normal matrix, in floats.
+  static constexpr size_t kInstanceFloats = 16 + 4 + 9;
+
+  // Sorts the frame's shapes and particles into batches and fills the instance buffer.
+  void gatherBatches(const FrameView& frame);
+  void gatherParticles(const FrameView& frame);
+  // Puts a shape in the last batch when it matches, else in a new one (never one before sectionStart_).
+  void add(const ShapeDraw& shape, bool lit);
+  void drawBatch(const Batch& batch);
 
   World& world_;
   SceneShaders shaders_;
@@ -65,7 +81,14 @@ class GlesRenderer : public FrameSystem {
   const SceneProgram* current_ = nullptr;
   std::unordered_map<int, GpuMesh> meshes_;  // by primitive and proportion
   std::unordered_map<const Picture*, CachedTexture> textures_;
-  std::vector<std::pair<float, const ShapeDraw*>> opaque_;  // kept from frame to frame for its storage
+  // This frame's batches: the opaque ones, then the see-through shapes', then the particles'.
+  std::vector<Batch> batches_;
+  std::vector<Member> members_;  // in instance order
+  std::vector<ShapeDraw> particleShapes_;
+  size_t opaqueBatches_ = 0;
+  size_t particleBatches_ = 0;
+  size_t sectionStart_ = 0;
+  GLuint instanceBuffer_ = 0;
 };
 
 }  // namespace engine::gles

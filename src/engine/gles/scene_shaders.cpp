@@ -11,10 +11,12 @@ const char* const kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in vec4 aColor;
+layout(location = 8) in mat3 aNormalMatrix;
 uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
 uniform vec2 uTiling;
+flat out vec4 vColor;
 #if FOG
 out vec3 vWorld;
 #endif
@@ -25,12 +27,13 @@ out vec3 vNormal;
 out vec2 vUv;
 #endif
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
+  vColor = aColor;
+  vec4 world = aModel * vec4(aPosition, 1.0);
 #if FOG
   vWorld = world.xyz;
 #endif
 #if LIT
-  vNormal = uNormalMatrix * aNormal;
+  vNormal = aNormalMatrix * aNormal;
 #endif
 #if TEXTURED
   vUv = aUv * uTiling;
@@ -43,6 +46,7 @@ void main() {
 // fog by the distance from the eye. Particles are unlit but fogged like everything else.
 const char* const kFragmentShader = R"(
 precision highp float;
+flat in vec4 vColor;
 #if FOG
 in vec3 vWorld;
 #endif
@@ -52,7 +56,6 @@ in vec3 vNormal;
 #if TEXTURED
 in vec2 vUv;
 #endif
-uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
@@ -62,7 +65,7 @@ uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 fragColor;
 void main() {
-  vec4 albedo = uColor;
+  vec4 albedo = vColor;
 #if TEXTURED
   albedo *= texture(uTexture, vUv);
 #endif
@@ -93,9 +96,6 @@ SceneProgram& SceneShaders::get(const SceneShaderKey& key) {
   if (built.program) return built;
   built.program = std::make_unique<GlProgram>(withFlags(kVertexShader, key).c_str(),
                                               withFlags(kFragmentShader, key).c_str(), "scene");
-  built.model = built.program->uniform("uModel");
-  built.normalMatrix = built.program->uniform("uNormalMatrix");
-  built.color = built.program->uniform("uColor");
   built.tiling = built.program->uniform("uTiling");
   if (built.program->valid()) {
     built.program->use();

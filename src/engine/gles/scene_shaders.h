@@ -21,13 +21,11 @@ struct SceneShaderKey {
   int index() const { return (textured ? 1 : 0) | (lit ? 2 : 0) | (fog ? 4 : 0); }
 };
 
-// A built variant and the locations of what changes per shape. The frame's uniforms (view, light, fog)
-// are set through `program` by whoever uses it, once a frame.
+// A built variant and the location of what changes per batch; each shape's pose and colour come with its
+// instance. The frame's uniforms (view, light, fog) are set through `program` by whoever uses it, once a
+// frame.
 struct SceneProgram {
   std::unique_ptr<GlProgram> program;
-  GLint model = -1;
-  GLint normalMatrix = -1;
-  GLint color = -1;
   GLint tiling = -1;
 };
 
