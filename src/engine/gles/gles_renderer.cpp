@@ -246,7 +246,8 @@ const SceneProgram* GlesRenderer::use(const SceneShaderKey& key) {
 
 void GlesRenderer::drawBatch(const Batch& batch) {
   const ShapeDraw& shape = *batch.first;
-  const SceneProgram* program = use({shape.texture != nullptr, batch.lit, frame_->fog});
+  const bool flatFaces = shape.mesh.primitive == Primitive::Box || shape.mesh.primitive == Primitive::Plane;
+  const SceneProgram* program = use({shape.texture != nullptr, batch.lit, frame_->fog, batch.lit && flatFaces});
   if (!program) return;
   glFrontFace(mirrored(shape) ? GL_CCW : GL_CW);
   if (shape.texture) {

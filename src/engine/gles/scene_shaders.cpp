@@ -16,11 +16,16 @@ layout(location = 7) in vec4 aColor;
 layout(location = 8) in mat3 aNormalMatrix;
 uniform mat4 uViewProjection;
 uniform vec2 uTiling;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
 flat out vec4 vColor;
 #if FOG
 out vec3 vWorld;
 #endif
-#if LIT
+#if LIT && FLAT_FACES
+flat out vec3 vLight;
+#elif LIT
 out vec3 vNormal;
 #endif
 #if TEXTURED
@@ -32,7 +37,10 @@ void main() {
 #if FOG
   vWorld = world.xyz;
 #endif
-#if LIT
+#if LIT && FLAT_FACES
+  float lambert = max(dot(normalize(aNormalMatrix * aNormal), -uLightDirection), 0.0);
+  vLight = uAmbient + uLightColor * lambert;
+#elif LIT
   vNormal = aNormalMatrix * aNormal;
 #endif
 #if TEXTURED
@@ -42,15 +50,17 @@ void main() {
 }
 )";
 
-// Lambert per pixel: the light's colour on faces turned to it, the ambient light everywhere; then linear
-// fog by the distance from the eye. Particles are unlit but fogged like everything else.
+// Lambert per pixel (per vertex on flat faces, where it is the same): the light's colour on faces turned
+// to it, the ambient light everywhere; then linear fog by the distance from the eye. Particles are unlit but fogged like everything else.
 const char* const kFragmentShader = R"(
 precision highp float;
 flat in vec4 vColor;
 #if FOG
 in vec3 vWorld;
 #endif
-#if LIT
+#if LIT && FLAT_FACES
+flat in vec3 vLight;
+#elif LIT
 in vec3 vNormal;
 #endif
 #if TEXTURED
@@ -70,7 +80,9 @@ void main() {
   albedo *= texture(uTexture, vUv);
 #endif
   vec3 color = albedo.rgb;
-#if LIT
+#if LIT && FLAT_FACES
+  color *= vLight;
+#elif LIT
   float lambert = max(dot(normalize(vNormal), -uLightDirection), 0.0);
   color *= uAmbient + uLightColor * lambert;
 #endif
@@ -86,7 +98,8 @@ void main() {
 std::string withFlags(const char* body, const SceneShaderKey& key) {
   // The version line must come first; the flags follow it.
   return std::string("#version 300 es\n") + "#define TEXTURED " + (key.textured ? "1" : "0") + "\n#define LIT " +
-         (key.lit ? "1" : "0") + "\n#define FOG " + (key.fog ? "1" : "0") + "\n" + body;
+         (key.lit ? "1" : "0") + "\n#define FOG " + (key.fog ? "1" : "0") + "\n#define FLAT_FACES " +
+         (key.flatFaces ? "1" : "0") + "\n" + body;
 }
 
 }  // namespace

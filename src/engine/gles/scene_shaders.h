@@ -17,8 +17,11 @@ struct SceneShaderKey {
   bool textured = false;
   bool lit = true;
   bool fog = false;
-  // 0 to 7, one for each mix.
-  int index() const { return (textured ? 1 : 0) | (lit ? 2 : 0) | (fog ? 4 : 0); }
+  // Every face of the mesh is flat (a box, a plane): the light is worked out once a vertex and holds
+  // across the face, the same as per pixel, for less work.
+  bool flatFaces = false;
+  // 0 to 15, one for each mix.
+  int index() const { return (textured ? 1 : 0) | (lit ? 2 : 0) | (fog ? 4 : 0) | (flatFaces ? 8 : 0); }
 };
 
 // A built variant and the location of what changes per batch; each shape's pose and colour come with its
@@ -35,7 +38,7 @@ class SceneShaders {
   SceneProgram& get(const SceneShaderKey& key);
 
  private:
-  std::array<SceneProgram, 8> programs_;
+  std::array<SceneProgram, 16> programs_;
 };
 
 }  // namespace engine::gles
