@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/data_folder_lock.h"
+#include "engine/sqlite/sqlite_settings_store.h"
 #include "support/local_http_server.h"
 #include "support/run_seesaw.h"
 
@@ -50,6 +51,8 @@ TEST(SeesawCommand, ABadFlagOrValueEndsWithOneClearLineAndStatusTwo) {
            Case{{"--replay", "a.json", "--level", "2"}, "--level does not go with --replay"},
            Case{{"--replay", "a.json", "--press", "Play Button@30"}, "--press does not go with --replay"},
            Case{{"--replay", "a.json", "--size", "720x1280"}, "--size does not go with --replay"},
+           Case{{"--fps", "45"}, "--fps needs 30, 60 or auto"},
+           Case{{"--fps"}, "--fps needs 30, 60 or auto"},
        }) {
     const auto result = runSeesaw(c.arguments);
     EXPECT_EQ(result.exitStatus, 2) << c.complaint;
@@ -74,6 +77,18 @@ TEST(SeesawCommand, AHeadlessRunNamesTheOpponentAndKeepsItsLogAndProgressInTheDa
       << result.standardError;
   EXPECT_TRUE(std::filesystem::exists(data + "/settings.db"));
   EXPECT_TRUE(std::filesystem::exists(data + "/seesaw.log"));
+  std::filesystem::remove_all(data);
+}
+
+TEST(SeesawCommand, TheChosenFrameRateIsKeptForLaterRunsUntilChosenAgain) {
+  const std::string data = makeTemporaryFolder();
+  auto stored = [&] { return engine::openSqliteSettings(data)->getInt("FRAME_RATE", -1); };
+  EXPECT_EQ(runSeesaw({"--headless", "--frames", "1", "--fps", "30", "--data-dir", data}).exitStatus, 0);
+  EXPECT_EQ(stored(), 30);
+  EXPECT_EQ(runSeesaw({"--headless", "--frames", "1", "--data-dir", data}).exitStatus, 0);
+  EXPECT_EQ(stored(), 30);
+  EXPECT_EQ(runSeesaw({"--headless", "--frames", "1", "--fps", "auto", "--data-dir", data}).exitStatus, 0);
+  EXPECT_EQ(stored(), 0);
   std::filesystem::remove_all(data);
 }
 
