@@ -4,6 +4,8 @@
 #include "engine/gles/gles_renderer.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -101,8 +103,8 @@ void GlesRenderer::draw(const FrameView& frame) {
   frame_ = &frame;
   preparedThisFrame_ = 0;
   current_ = nullptr;
-  if (frame.hasCamera) gatherBatches(frame);
   if (frame.hasCamera) {
+    gatherBatches(frame);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);

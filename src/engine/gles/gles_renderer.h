@@ -1,7 +1,7 @@
 // The 3D pass of the window: draws every visible shape with its material, lit by the directional light
 // and the ambient light, fading into linear fog with distance, then the particles, over the main camera's
-// background and what lies behind the scene. Needs a current OpenGL ES 3 context; draws into the current framebuffer at the
-// Screen's size. The UI is drawn after it by GlesUiPainter.
+// background and what lies behind the scene. Needs a current OpenGL ES 3 context; draws into the current
+// framebuffer at the Screen's size. The UI is drawn after it by GlesUiPainter.
 #pragma once
 
 #include <GLES3/gl3.h>
@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "engine/frame_system.h"
