@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/render/mip_levels.h"
+
 namespace engine::gles {
 
 GLuint uploadTexture(const Picture& picture, bool repeat) {
@@ -22,9 +24,14 @@ GLuint uploadTexture(const Picture& picture, bool repeat) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   if (repeat) {
-    // Tiled ground seen at a slant shrinks a lot with distance: it needs the smaller levels.
+    // Tiled ground seen at a slant shrinks a lot with distance: it needs the smaller levels. They are made
+    // here rather than by glGenerateMipmap, which costs Mesa's software renderer a shader build each start.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    GLint level = 0;
+    for (const Picture& smaller : mipLevels(picture)) {
+      glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA, smaller.width, smaller.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   smaller.rgba.data());
+    }
   } else {
     // Pictures for the interface are painted near the size they are shown at; smaller levels would add a
     // third to their memory for no visible gain.
