@@ -141,6 +141,8 @@ int WindowLoop::run(engine::World& world, const Replay* replay) {
       engine::Log::debug("Frame " + std::to_string(frame) + " written to " + *options_.screenshot);
       return 0;
     }
+    // Until the scene has settled the window keeps its last picture: the first one seen has the menu on it.
+    if (!screenshot && world.sceneSettling()) continue;
     parts_->window->swap();
     if (!screenshot) {
       const Clock::time_point end = Clock::now();

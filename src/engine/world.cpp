@@ -436,10 +436,13 @@ void World::destroyComponentNow(Component& component) {
 
 void World::loadScene() {
   if (!sceneBuilder_) return;
+  sceneBuiltFrame_ = time.frameCount;
   beginBuild();
   sceneBuilder_(*this);
   endBuild();
 }
+
+bool World::sceneSettling() const { return time.frameCount - sceneBuiltFrame_ <= 1 && !pendingStarts_.empty(); }
 
 void World::reloadNow() {
   reloadRequested_ = false;

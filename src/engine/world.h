@@ -75,6 +75,10 @@ class World {
   void loadScene();
   // Asks for a reload at the end of this frame: everything not kept alive goes, the builder runs again.
   void reloadScene() { reloadRequested_ = true; }
+  // Whether the scene's first look is still being made: it was built in this frame or the one before and
+  // behaviours enabled since then still wait for their Start (a loading gate has just opened the menus).
+  // A window keeps its last picture on screen meanwhile, so a scene is never seen half made.
+  bool sceneSettling() const;
 
   // --- the frame ---
   void runFrame(float realDeltaSeconds);
@@ -147,6 +151,7 @@ class World {
   SceneBuilder sceneBuilder_;
   bool reloadRequested_ = false;
   bool applicationPaused_ = false;
+  int sceneBuiltFrame_ = 0;  // time.frameCount when the scene was last built
   World* previous_ = nullptr;
 };
 
