@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <system_error>
 
 #include "app/environment_demo.h"
 #include "app/fun_demo.h"
@@ -31,6 +32,7 @@
 #include "engine/sqlite/sqlite_analytics_outbox.h"
 #include "engine/sqlite/sqlite_settings_store.h"
 #include "engine/ui/button_script.h"
+#include "engine/ui/pictures.h"
 #include "engine/ui/ui_system.h"
 #include "engine/user_folders.h"
 #include "engine/world.h"
@@ -53,6 +55,18 @@ std::string defaultAssets() {
   // Run from the build tree: the source folder's assets. Installed: next to the executable.
   if (std::filesystem::is_directory(SEESAW_SOURCE_ASSETS)) return SEESAW_SOURCE_ASSETS;
   return "assets";
+}
+
+// Names this build of the game, so pictures cached by another build are painted afresh: the executable's
+// size and time of writing.
+std::string programStamp() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  const auto size = std::filesystem::file_size(program, error);
+  const auto written = std::filesystem::last_write_time(program, error);
+  if (error) return {};
+  return std::to_string(size) + "-" + std::to_string(written.time_since_epoch().count());
 }
 
 // Ends the services that have threads or open files, in the reverse of their start. Undelivered analytics
@@ -218,6 +232,9 @@ int runGame(const Options& options) {
                          "; a second copy started on this data folder would not be kept away");
     }
   }
+  // Without a name for this build a cached picture could be another build's: then nothing is kept.
+  const std::string stamp = programStamp();
+  engine::Pictures::useCache(stamp.empty() ? std::filesystem::path{} : data / "pictures", stamp);
   engine::installWebClient(engine::makeCurlWebClient());
   if (replay) {
     // A replay plays on a copy of the progress it was recorded with, so it leaves the player's own as it

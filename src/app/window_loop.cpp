@@ -1,6 +1,6 @@
 // The window's frame loop: pump events, size, run the frame (its render hook draws the canvases behind the
 // scene, then the 3D pass), draw the UI over it, read the screenshot before the swap, swap, then sleep out
-// the rest of the frame.
+// the rest of the frame (or paint a picture into the cache with it).
 #include "app/window_loop.h"
 
 #include <chrono>
@@ -18,6 +18,7 @@
 #include "engine/sdl/sdl_picture.h"
 #include "engine/sdl/sdl_text_rasterizer.h"
 #include "engine/sdl/sdl_window.h"
+#include "engine/ui/pictures.h"
 #include "engine/ui/ui_system.h"
 #include "engine/world.h"
 #include "game_flow/settings_keys.h"
@@ -153,7 +154,11 @@ int WindowLoop::run(engine::World& world, const Replay* replay) {
       const auto seconds = [](double value) {
         return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(value));
       };
-      std::this_thread::sleep_until(replay ? start + seconds(realSeconds) : origin + seconds(next));
+      const Clock::time_point due = replay ? start + seconds(realSeconds) : origin + seconds(next);
+      // Time to spare goes to painting one picture not yet shown into the cache, so none is painted in the
+      // frame that first shows it.
+      if (Clock::now() < due) engine::Pictures::warmCache();
+      std::this_thread::sleep_until(due);
     }
   }
   return 0;

@@ -349,7 +349,7 @@ GameObject& funnyObjects(engine::World& world, float side) {
 // nothing to draw and the name stays undefined, which draws nothing.
 std::string funIcon(engine::World& world, const fun::FunType& type) {
   const std::string name = "Fun Icon " + std::string(type.tag);
-  if (engine::Pictures::find(name) != nullptr) return name;
+  if (engine::Pictures::has(name)) return name;
   const auto* ui = engine::UiSystem::of(world);
   engine::TextRasterizer* text = ui != nullptr ? ui->rasterizer() : nullptr;
   if (text == nullptr) return name;

@@ -42,32 +42,29 @@ constexpr const char* kBackMountainsPicture = "Mountains Back";
 constexpr const char* kFrontMountainsPicture = "Mountains Front";
 
 // The sky's pictures go into the picture table once per program; a scene reload finds them there.
-void defineOnce(const std::string& name, const std::function<engine::Picture()>& paint) {
-  if (!engine::Pictures::find(name)) engine::Pictures::define(name, paint());
-}
-
 void definePictures() {
+  using engine::Pictures;
   const float visibleSky = engine::kReferenceHeight / 2.0f;
   const float opaqueShare = values::kSkyAboveCanvas / (values::kSkyAboveCanvas + visibleSky);
-  defineOnce(kGradientPicture, [=] { return pictures::skyGradient(opaqueShare); });
+  Pictures::defineOnce(kGradientPicture, [=] { return pictures::skyGradient(opaqueShare); });
   // Two reference pixels to a picture pixel.
   auto pixels = [](float referencePixels) { return static_cast<int>(referencePixels / 2.0f); };
   const int width = pixels(engine::kReferenceWidth + 2.0f * values::kSkyOverhang);
-  defineOnce(kBackMountainsPicture, [&] {
+  Pictures::defineOnce(kBackMountainsPicture, [=] {
     return pictures::mountains(pictures::Range::Back, width, pixels(values::kBackMountainHeight),
                                pixels(values::kBackMountainFoot));
   });
-  defineOnce(kFrontMountainsPicture, [&] {
+  Pictures::defineOnce(kFrontMountainsPicture, [=] {
     return pictures::mountains(pictures::Range::Front, width, pixels(values::kFrontMountainHeight),
                                pixels(values::kFrontMountainFoot));
   });
-  defineOnce("Sky Sun", pictures::sun);
-  defineOnce("Sky Moon", pictures::moon);
-  defineOnce("Sky Balloon", pictures::balloon);
-  defineOnce("Sky Birds", pictures::birds);
-  defineOnce("Sky Stars", pictures::stars);
+  Pictures::defineOnce("Sky Sun", pictures::sun);
+  Pictures::defineOnce("Sky Moon", pictures::moon);
+  Pictures::defineOnce("Sky Balloon", pictures::balloon);
+  Pictures::defineOnce("Sky Birds", pictures::birds);
+  Pictures::defineOnce("Sky Stars", pictures::stars);
   for (int variant = 0; variant < 3; ++variant) {
-    defineOnce("Sky Cloud " + std::to_string(variant + 1), [variant] { return pictures::cloud(variant); });
+    Pictures::defineOnce("Sky Cloud " + std::to_string(variant + 1), [variant] { return pictures::cloud(variant); });
   }
 }
 

@@ -76,7 +76,7 @@ void stamp(PictureCanvas& canvas, const Picture& words, Vector2 at, const Color&
   }
 }
 
-Picture backdrop(Vector2 size, float captionFromTop, engine::TextRasterizer* text) {
+Picture backdrop(Vector2 size, float captionFromTop, const Picture& words) {
   PictureCanvas canvas(static_cast<int>(size.x), static_cast<int>(size.y), kDusk);
   const Vector2 centre = size * 0.5f;
   const Vector2 half = size * 0.5f;
@@ -95,8 +95,7 @@ Picture backdrop(Vector2 size, float captionFromTop, engine::TextRasterizer* tex
         const float fall = 1.0f - smoothstep(0.0f, glowRadius, glm::length(p - glowCentre));
         return withAlpha(kGlow, kGlow.a * fall);
       });
-  if (text != nullptr) {
-    const Picture words = text->render(kCaption, kCaptionSize, engine::FontFace::Text);
+  if (words.width > 0) {
     const Vector2 at{centre.x - words.width * 0.5f, captionFromTop - words.height * 0.5f};
     stamp(canvas, words, at + Vector2(0.0f, kCaptionShadowDrop), kCaptionShadow);
     stamp(canvas, words, at, kRimColor);
@@ -146,11 +145,6 @@ Picture buttonFace(float diameter, const Color& face, bool pressed) {
   return canvas.picture();
 }
 
-template <class Paint>
-void defineOnce(const std::string& name, Paint paint) {
-  if (engine::Pictures::find(name) == nullptr) engine::Pictures::define(name, paint());
-}
-
 }  // namespace
 
 FunPictures definePictures(engine::World& world, Vector2 backdropSize, float captionFromTop, float buttonDiameter) {
@@ -160,18 +154,23 @@ FunPictures definePictures(engine::World& world, Vector2 backdropSize, float cap
   // The picture table outlives worlds: a captioned backdrop has its own name, so a world with text never
   // shows one painted without.
   made.backdrop = text != nullptr ? "Fun/Backdrop Captioned" : "Fun/Backdrop";
-  defineOnce(made.backdrop, [&] { return backdrop(backdropSize, captionFromTop, text); });
+  if (!engine::Pictures::has(made.backdrop)) {
+    // The caption is set now, while the rasterizer is at hand; the backdrop is painted when first shown.
+    Picture words = text != nullptr ? text->render(kCaption, kCaptionSize, engine::FontFace::Text) : Picture{};
+    engine::Pictures::defineOnce(made.backdrop, [=] { return backdrop(backdropSize, captionFromTop, words); });
+  }
   for (const Position& position : kPositions) {
     const std::string name = "Fun/Button " + std::string(position.name);
-    defineOnce(name, [&] { return buttonFace(buttonDiameter, position.face, false); });
-    defineOnce(name + " Pressed", [&] { return buttonFace(buttonDiameter, position.face, true); });
+    const Color face = position.face;
+    engine::Pictures::defineOnce(name, [=] { return buttonFace(buttonDiameter, face, false); });
+    engine::Pictures::defineOnce(name + " Pressed", [=] { return buttonFace(buttonDiameter, face, true); });
     made.buttonOff.push_back(name);
     made.buttonOn.push_back(name + " Pressed");
   }
   for (const auto& [act, glyph] : kActs) {
     const std::string name = "Fun/Act " + std::string(act);
     made.actIcons.push_back(name);
-    if (text == nullptr || engine::Pictures::find(name) != nullptr) continue;
+    if (text == nullptr || engine::Pictures::has(name)) continue;
     Picture picture = text->render(std::string(glyph), kEmojiSize, engine::FontFace::Emoji);
     if (picture.width > 0 && picture.height > 0) engine::Pictures::define(name, std::move(picture));
   }

@@ -68,14 +68,11 @@ void defineLook(engine::World& world) {
   defineOnce(kAICostume, values::kAICostume);
   defineOnce(std::string(kSkinMaterial), values::kSkin);
   defineOnce(std::string(kShoeMaterial), values::kShoe);
-  if (engine::Pictures::find(kBadgePicture) == nullptr) {
-    engine::Pictures::define(kBadgePicture, engine::circle(static_cast<int>(values::kBadgeSize)));
-  }
-  if (engine::Pictures::find(kBarPicture) == nullptr) {
-    engine::Pictures::define(
-        kBarPicture, engine::roundedRectangle(static_cast<int>(values::kMoveBarSize.x),
-                                              static_cast<int>(values::kMoveBarSize.y), values::kMoveBarSize.y / 2.0f));
-  }
+  engine::Pictures::defineOnce(kBadgePicture, [] { return engine::circle(static_cast<int>(values::kBadgeSize)); });
+  engine::Pictures::defineOnce(kBarPicture, [] {
+    return engine::roundedRectangle(static_cast<int>(values::kMoveBarSize.x), static_cast<int>(values::kMoveBarSize.y),
+                                    values::kMoveBarSize.y / 2.0f);
+  });
 }
 
 GameObject& marker(engine::World& world, const std::string& name, Vector3 position, GameObject* parent = nullptr) {

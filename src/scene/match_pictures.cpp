@@ -96,24 +96,22 @@ float paintScale(Vector2 size, float cornerRadius) {
   return std::min(size.x, size.y) >= kHalfSizeFrom && cornerRadius >= kHalfSizeFrom / 4.0f ? 0.5f : 1.0f;
 }
 
-void defineOnce(const std::string& name, const std::function<engine::Picture()>& paint) {
-  if (!engine::Pictures::find(name)) engine::Pictures::define(name, paint());
-}
+using engine::Pictures;
 
 }  // namespace
 
 void defineIcons(int diameter) {
   const float size = static_cast<float>(diameter);
   const int painted = static_cast<int>(std::lround(size * paintScale({size, size}, size * 0.5f)));
-  defineOnce(kSoundOn, [=] { return paintIcon(painted, [](Vector2 p) { return speaker(p) || waves(p); }); });
-  defineOnce(kSoundOff, [=] { return paintIcon(painted, [](Vector2 p) { return speaker(p) || cross(p); }); });
-  defineOnce(kPause, [=] { return paintIcon(painted, pauseBars); });
+  Pictures::defineOnce(kSoundOn, [=] { return paintIcon(painted, [](Vector2 p) { return speaker(p) || waves(p); }); });
+  Pictures::defineOnce(kSoundOff, [=] { return paintIcon(painted, [](Vector2 p) { return speaker(p) || cross(p); }); });
+  Pictures::defineOnce(kPause, [=] { return paintIcon(painted, pauseBars); });
 }
 
 std::string roundedRectangle(Vector2 size, float cornerRadius) {
   const std::string name = "UI/Rounded " + sizeName(size.x) + "x" + sizeName(size.y) + " r" + sizeName(cornerRadius);
   const float scale = paintScale(size, cornerRadius);
-  defineOnce(name, [=] {
+  Pictures::defineOnce(name, [=] {
     return engine::roundedRectangle(static_cast<int>(std::lround(size.x * scale)),
                                     static_cast<int>(std::lround(size.y * scale)), cornerRadius * scale);
   });
@@ -123,19 +121,19 @@ std::string roundedRectangle(Vector2 size, float cornerRadius) {
 std::string disc(float diameter) {
   const std::string name = "UI/Disc " + sizeName(diameter);
   const float scale = paintScale({diameter, diameter}, diameter * 0.5f);
-  defineOnce(name, [=] { return engine::circle(static_cast<int>(std::lround(diameter * scale))); });
+  Pictures::defineOnce(name, [=] { return engine::circle(static_cast<int>(std::lround(diameter * scale))); });
   return name;
 }
 
 std::string ring(float diameter, float thickness) {
   const std::string name = "UI/Ring " + sizeName(diameter) + " t" + sizeName(thickness);
-  defineOnce(name, [=] { return engine::ring(static_cast<int>(std::lround(diameter)), thickness); });
+  Pictures::defineOnce(name, [=] { return engine::ring(static_cast<int>(std::lround(diameter)), thickness); });
   return name;
 }
 
 std::string verticalGradient(const std::string& name, engine::Color top, engine::Color bottom) {
   const std::string pictureName = "UI/Gradient " + name;
-  defineOnce(pictureName, [=] { return engine::gradient(4, 256, top, bottom); });
+  Pictures::defineOnce(pictureName, [=] { return engine::gradient(4, 256, top, bottom); });
   return pictureName;
 }
 

@@ -1,0 +1,85 @@
+// The picture table's promises: a promised picture costs nothing until something looks it up, is painted
+// once, and the idle warming of the cache stores it without keeping it in memory.
+#include "engine/ui/pictures.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "engine/ui/picture_cache.h"
+
+namespace {
+
+using engine::Picture;
+using engine::Pictures;
+
+// Paints a width × 1 picture of `value` and counts its calls.
+struct CountingPainter {
+  int* calls;
+  int width;
+  std::uint8_t value;
+  Picture operator()() const {
+    ++*calls;
+    return Picture{width, 1, std::vector<std::uint8_t>(static_cast<size_t>(width) * 4, value)};
+  }
+};
+
+class PicturesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = std::filesystem::temp_directory_path() / ("pictures_test_" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    // The table lives as long as the program: each test promises names of its own.
+    name = std::string("pictures test ") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  }
+  void TearDown() override {
+    Pictures::useCache({}, "");
+    std::filesystem::remove_all(folder);
+  }
+  std::filesystem::path folder;
+  std::string name;
+};
+
+TEST_F(PicturesTest, APromiseIsPaintedOnceWhenFirstLookedUpAndTheFirstPromiseStands) {
+  int calls = 0;
+  Pictures::defineOnce(name, CountingPainter{&calls, 3, 7});
+  EXPECT_TRUE(Pictures::has(name));
+  EXPECT_NE(Pictures::generation(name), 0u);
+  EXPECT_EQ(calls, 0);
+  const Picture* picture = Pictures::find(name);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->width, 3);
+  EXPECT_EQ(picture->rgba.at(0), 7);
+  Pictures::defineOnce(name, CountingPainter{&calls, 5, 9});
+  EXPECT_EQ(Pictures::find(name)->width, 3);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(PicturesTest, WarmingPaintsEachMissingPictureIntoTheCacheOnceAndShowingItThenReadsIt) {
+  Pictures::useCache(folder, "build 1");
+  int calls = 0;
+  Pictures::defineOnce(name, CountingPainter{&calls, 4, 200});
+  // Other tests' promises may be warmed too; ours is among them, painted once.
+  while (Pictures::warmCache()) {
+  }
+  EXPECT_EQ(calls, 1);
+  const auto kept = engine::PictureCache(folder, "build 1").read(name);
+  ASSERT_TRUE(kept.has_value());
+  EXPECT_EQ(kept->width, 4);
+  EXPECT_EQ(kept->rgba.at(0), 200);
+  ASSERT_NE(Pictures::find(name), nullptr);
+  EXPECT_EQ(Pictures::find(name)->rgba.at(0), 200);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(PicturesTest, WithoutACacheWarmingPaintsNothing) {
+  int calls = 0;
+  Pictures::defineOnce(name, CountingPainter{&calls, 2, 1});
+  EXPECT_FALSE(Pictures::warmCache());
+  EXPECT_EQ(calls, 0);
+}
+
+}  // namespace
