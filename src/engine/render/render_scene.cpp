@@ -63,11 +63,15 @@ void RenderScene::refresh() {
     take<ParticleBurst>(*object, id, bursts_);
   }
   scannedUpTo_ = probe.instanceId();
+  if (!departed_) return;
+  departed_ = false;
   dropDestroyed(world_, cameras_);
   dropDestroyed(world_, lights_);
   dropDestroyed(world_, shapes_);
   dropDestroyed(world_, bursts_);
 }
+
+void RenderScene::forget(Component&) { departed_ = true; }
 
 const std::vector<Camera*>& RenderScene::cameras() {
   refresh();

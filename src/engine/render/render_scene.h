@@ -31,6 +31,9 @@ class RenderScene : public FrameSystem {
   RenderSettings settings;
   Materials materials;
 
+  // Something was destroyed: the next look drops what of it the lists hold.
+  void forget(Component& component) override;
+
   // Live components of each kind, in creation order, active or not.
   const std::vector<Camera*>& cameras();
   const std::vector<Light*>& lights();
@@ -50,6 +53,9 @@ class RenderScene : public FrameSystem {
   World& world_;
   // Instance ids are handed out in creation order; every id up to this one has been looked at.
   InstanceId scannedUpTo_ = 0;
+  // Whether a component has been destroyed since the lists were last cleaned; looks come many times a
+  // frame (every pinned label asks for the camera), destructions seldom.
+  bool departed_ = false;
   Found<Camera> cameras_;
   Found<Light> lights_;
   Found<MeshShape> shapes_;
