@@ -54,9 +54,8 @@ class SqliteSettingsStore final : public SettingsStore {
       const int* value = std::get_if<int>(&kept->second);
       return value ? *value : defaultValue;
     }
-    const StatementUse use(select_.get());
-    if (!find(key)) return defaultValue;
-    return intColumn(select_.get(), 0).value_or(defaultValue);
+    const int* value = std::get_if<int>(&held(key));
+    return value ? *value : defaultValue;
   }
 
   std::string getString(std::string_view key, const std::string& defaultValue) const override {
@@ -64,15 +63,13 @@ class SqliteSettingsStore final : public SettingsStore {
       const std::string* value = std::get_if<std::string>(&kept->second);
       return value ? *value : defaultValue;
     }
-    const StatementUse use(select_.get());
-    if (!find(key)) return defaultValue;
-    return textColumn(select_.get(), 0).value_or(defaultValue);
+    const std::string* value = std::get_if<std::string>(&held(key));
+    return value ? *value : defaultValue;
   }
 
   bool hasKey(std::string_view key) const override {
     if (unsaved_.find(key) != unsaved_.end()) return true;
-    const StatementUse use(select_.get());
-    return find(key);
+    return !std::holds_alternative<Absent>(held(key));
   }
 
   void setInt(std::string_view key, int value) override { save(key, value); }
@@ -119,12 +116,40 @@ class SqliteSettingsStore final : public SettingsStore {
     return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
   }
 
+  // A key's value as the file holds it. Absent also stands for a row whose value no read can take (an integer
+  // beyond 32 bits), which the reads answer with their default as for a missing key.
+  struct Absent {};
+  using Held = std::variant<Absent, int, std::string>;
+
+  // The game reads some keys every frame, and each read of the file costs a transaction with its locks. This
+  // store is the file's only writer while the game runs (the data folder's lock keeps other copies out), so
+  // what it read or committed once still holds. A read that failed is asked again the next time.
+  const Held& held(std::string_view key) const {
+    if (const auto known = held_.find(key); known != held_.end()) return known->second;
+    const StatementUse use(select_.get());
+    bool failed = false;
+    Held value = Absent{};
+    if (find(key, failed)) {
+      if (auto number = intColumn(select_.get(), 0)) {
+        value = *number;
+      } else if (auto text = textColumn(select_.get(), 0)) {
+        value = std::move(*text);
+      }
+    }
+    if (failed) {
+      unheld_ = std::move(value);
+      return unheld_;
+    }
+    return held_.insert_or_assign(std::string(key), std::move(value)).first->second;
+  }
+
   // Steps the select for the key; true when its row is current.
-  bool find(std::string_view key) const {
+  bool find(std::string_view key, bool& failed) const {
     int rc = bindText(select_.get(), 1, key);
     if (rc == SQLITE_OK) rc = sqlite3_step(select_.get());
     if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc == SQLITE_ROW;
     report("cannot read", key, rc);
+    failed = true;
     return false;
   }
 
@@ -137,6 +162,7 @@ class SqliteSettingsStore final : public SettingsStore {
         report("cannot save", kept->first, rc);
         return;
       }
+      held_.insert_or_assign(kept->first, std::visit([](const auto& saved) { return Held{saved}; }, kept->second));
       kept = unsaved_.erase(kept);
     }
   }
@@ -164,6 +190,9 @@ class SqliteSettingsStore final : public SettingsStore {
   Statement list_;
   // Values written in this run that the file has not taken yet, by key.
   std::map<std::string, Value, std::less<>> unsaved_;
+  // What the file holds, as far as this store has read or committed it.
+  mutable std::map<std::string, Held, std::less<>> held_;
+  mutable Held unheld_;  // the answer of a read that failed
   mutable sqlite::FailureLog failures_;
 };
 
