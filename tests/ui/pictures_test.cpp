@@ -1,5 +1,6 @@
 // The picture table's promises: a promised picture costs nothing until something looks it up, is painted
-// once, and the idle warming of the cache stores it without keeping it in memory.
+// once, the idle warming of the cache stores it without keeping it in memory, and once its texture is made
+// its pixels can go and come back from the cache.
 #include "engine/ui/pictures.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,25 @@ TEST_F(PicturesTest, WarmingPaintsEachMissingPictureIntoTheCacheOnceAndShowingIt
   ASSERT_NE(Pictures::find(name), nullptr);
   EXPECT_EQ(Pictures::find(name)->rgba.at(0), 200);
   EXPECT_EQ(calls, 1);
+}
+
+TEST_F(PicturesTest, AReleasedPromiseComesBackFromTheCacheAndADefinedPictureStays) {
+  Pictures::useCache(folder, "build 1");
+  int calls = 0;
+  Pictures::defineOnce(name, CountingPainter{&calls, 6, 50});
+  ASSERT_EQ(Pictures::find(name)->width, 6);
+  const std::uint64_t generation = Pictures::generation(name);
+  Pictures::release(name);
+  ASSERT_NE(Pictures::find(name), nullptr);
+  EXPECT_EQ(Pictures::find(name)->rgba.at(0), 50);
+  EXPECT_EQ(calls, 1);
+  // Releasing is not redefining: a texture made from the picture stays current.
+  EXPECT_EQ(Pictures::generation(name), generation);
+
+  const std::string defined = name + " defined";
+  Pictures::define(defined, Picture{2, 1, std::vector<std::uint8_t>(8, 9)});
+  Pictures::release(defined);
+  EXPECT_EQ(Pictures::find(defined)->rgba.size(), 8u);
 }
 
 TEST_F(PicturesTest, WithoutACacheWarmingPaintsNothing) {

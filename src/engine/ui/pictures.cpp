@@ -11,7 +11,8 @@ namespace {
 
 struct Entry {
   Picture picture;
-  Pictures::Painter paint;  // set while the picture is only promised
+  Pictures::Painter paint;  // set for a promised picture
+  bool painted = false;     // whether `picture` holds a promised picture's pixels
   bool warmed = false;      // a promise that warmCache has already seen to
   std::uint64_t generation = 0;
 };
@@ -34,11 +35,11 @@ std::uint64_t nextGeneration() {
 }  // namespace
 
 void Pictures::define(const std::string& name, Picture picture) {
-  table()[name] = {std::move(picture), nullptr, false, nextGeneration()};
+  table()[name] = {std::move(picture), nullptr, true, false, nextGeneration()};
 }
 
 void Pictures::defineOnce(const std::string& name, Painter paint) {
-  if (!has(name)) table()[name] = {Picture{}, std::move(paint), false, nextGeneration()};
+  if (!has(name)) table()[name] = {Picture{}, std::move(paint), false, false, nextGeneration()};
 }
 
 bool Pictures::has(std::string_view name) { return table().find(name) != table().end(); }
@@ -47,16 +48,23 @@ const Picture* Pictures::find(std::string_view name) {
   auto it = table().find(name);
   if (it == table().end()) return nullptr;
   Entry& entry = it->second;
-  if (entry.paint) {
+  if (!entry.painted) {
     if (std::optional<Picture> kept = cache().read(it->first)) {
       entry.picture = std::move(*kept);
     } else {
       entry.picture = entry.paint();
       cache().write(it->first, entry.picture);
     }
-    entry.paint = nullptr;
+    entry.painted = true;
   }
   return &entry.picture;
+}
+
+void Pictures::release(std::string_view name) {
+  auto it = table().find(name);
+  if (it == table().end() || !it->second.paint || !it->second.painted) return;
+  it->second.picture = Picture{};
+  it->second.painted = false;
 }
 
 std::uint64_t Pictures::generation(std::string_view name) {
@@ -71,7 +79,7 @@ void Pictures::useCache(const std::filesystem::path& folder, std::string stamp) 
 bool Pictures::warmCache() {
   if (!cache().keeps()) return false;
   for (auto& [name, entry] : table()) {
-    if (!entry.paint || entry.warmed) continue;
+    if (!entry.paint || entry.painted || entry.warmed) continue;
     entry.warmed = true;
     if (cache().holds(name)) continue;
     cache().write(name, entry.paint());

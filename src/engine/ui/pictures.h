@@ -26,6 +26,9 @@ class Pictures {
   static bool has(std::string_view name);
   // nullptr when nothing goes by that name. A promised picture is painted (or read from the cache) first.
   static const Picture* find(std::string_view name);
+  // Lets a promised picture's pixels go once its texture is made: the next find reads the cache again (or
+  // paints it again). A picture defined outright stays.
+  static void release(std::string_view name);
   // Different after every define of that name (0 for an unknown name), so a cached texture can tell it is stale.
   static std::uint64_t generation(std::string_view name);
 

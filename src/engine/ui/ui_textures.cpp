@@ -27,6 +27,8 @@ UiTexture UiTextures::picture(const std::string& name) {
     const Picture& picture = *Pictures::find(name);
     entry.texture = {painter_->createTexture(picture), picture.width, picture.height};
     entry.generation = generation;
+    // The texture holds the pixels now; the table's copy would only double them.
+    Pictures::release(name);
   }
   return entry.texture;
 }
