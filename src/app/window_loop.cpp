@@ -87,6 +87,8 @@ void WindowLoop::install(engine::World& world, std::unique_ptr<engine::InputSour
     painter->flushBackdrop(engine::Screen::width(), engine::Screen::height(), background);
   };
   world.addSystem(std::move(renderer));
+  // A screenshot may be of any frame; a window shows settled ones only (see run).
+  world.drawsSettlingFrames = options_.screenshot.has_value();
   const engine::sdl::SdlWindow& window = *parts_->window;
   engine::installUi(
       world, parts_->painter.get(), parts_->text.get(),

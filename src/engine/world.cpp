@@ -202,7 +202,9 @@ void World::runFrame(float realDeltaSeconds) {
   for (auto& system : systems_) system->lateWork();
   destroyPending();
   if (reloadRequested_) reloadNow();
-  for (auto& system : systems_) system->render();
+  if (drawsSettlingFrames || !sceneSettling()) {
+    for (auto& system : systems_) system->render();
+  }
 }
 
 void World::runFixedSteps() {

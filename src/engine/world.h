@@ -79,6 +79,8 @@ class World {
   // behaviours enabled since then still wait for their Start (a loading gate has just opened the menus).
   // A window keeps its last picture on screen meanwhile, so a scene is never seen half made.
   bool sceneSettling() const;
+  // Off in a window that shows only settled frames: a frame that will not be shown is not drawn either.
+  bool drawsSettlingFrames = true;
 
   // --- the frame ---
   void runFrame(float realDeltaSeconds);

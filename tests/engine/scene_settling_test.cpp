@@ -2,6 +2,9 @@
 // made (a loading gate that has just opened the menus), and never a frame of a scene already playing.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/frame_system.h"
 #include "support/test_world.h"
 
 namespace {
@@ -32,6 +35,16 @@ class Spawner : public engine::Behaviour {
   void Update() override {
     if (gameObject().world().time.frameCount >= from) gameObject().world().createObject("Spawned").addComponent<Idle>();
   }
+};
+
+// Counts the frames drawn.
+class RenderCounter : public engine::FrameSystem {
+ public:
+  explicit RenderCounter(int& renders) : renders_(renders) {}
+  void render() override { ++renders_; }
+
+ private:
+  int& renders_;
 };
 
 class SceneSettlingTest : public WorldTest {
@@ -68,6 +81,17 @@ TEST_F(SceneSettlingTest, AReloadedSceneIsHeldBackUntilItsGateHasOpenedAgain) {
   world.reloadScene();
   // The reload happens at the end of the frame that asked for it, so that frame draws the new scene unstarted.
   EXPECT_EQ(shown(4), (std::vector<bool>{false, false, true, true}));
+}
+
+TEST_F(SceneSettlingTest, AWindowThatHoldsBackASettlingFrameDoesNotDrawItEither) {
+  int renders = 0;
+  world.addSystem(std::make_unique<RenderCounter>(renders));
+  world.drawsSettlingFrames = false;
+  gatedScene();
+  runFrames(1);
+  EXPECT_EQ(renders, 0);
+  runFrames(2);
+  EXPECT_EQ(renders, 2);
 }
 
 TEST_F(SceneSettlingTest, ASceneWithoutAGateIsShownFromItsFirstFrame) {
