@@ -2,6 +2,7 @@
 #include "jumpers/autoplayer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -23,8 +24,10 @@ namespace jumpers {
 namespace {
 
 // The buttons that lead from the start into a match, in the order they come up: registration, the unlock
-// showcase, the start menu; and in a match, the tutorial's marker on a funny object.
-constexpr const char* kMenuButtons[] = {"OK Button", "Unlock Button", "Play Button", "Tutorial 3"};
+// showcase, the start menu; and in a match, the tutorial's marker on a funny object. Each look for one goes
+// through the whole scene, so in a match only the marker is looked for.
+constexpr std::array<const char*, 4> kButtons = {"OK Button", "Unlock Button", "Play Button", "Tutorial 3"};
+constexpr std::size_t kMarkerButton = 3;
 // A tap: the finger stays down this many frames, then the next tap waits this many.
 constexpr int kTapFrames = 2;
 constexpr int kTapCooldownFrames = 30;
@@ -175,8 +178,8 @@ bool Autoplayer::tapMenuButton(engine::InputSample& sample) {
   }
   engine::World* world = engine::World::currentOrNull();
   if (world == nullptr) return false;
-  for (const char* name : kMenuButtons) {
-    engine::GameObject* button = world->findByName(name);
+  for (std::size_t at = matchIsRunning() ? kMarkerButton : 0; at < kButtons.size(); ++at) {
+    engine::GameObject* button = world->findByName(kButtons[at]);
     const auto* rect = button != nullptr ? button->getComponent<engine::UiRect>() : nullptr;
     if (rect == nullptr) continue;
     tapAt_ = rect->screenRect().center();
