@@ -15,14 +15,6 @@
 namespace game_flow {
 namespace {
 
-std::string trimmed(const std::string& text) {
-  constexpr const char* kWhiteSpace = " \t\n\r\f\v";
-  const auto first = text.find_first_not_of(kWhiteSpace);
-  if (first == std::string::npos) return "";
-  const auto last = text.find_last_not_of(kWhiteSpace);
-  return text.substr(first, last - first + 1);
-}
-
 // The AI's score limits a level file may set. The shipped levels stay below a thousand; the bounds only keep
 // the AI's sums on them (the room it keeps for a booster, its per-jump caps) ordinary numbers.
 constexpr int kLowestAiScore = 0;
@@ -141,7 +133,7 @@ void GameConfig::resetConfiguration() {
 }
 
 void GameConfig::applyConfig(const Config& c) {
-  aiName = trimmed(c.aiName);
+  aiName = trimmedName(c.aiName);
   playerRing = c.playerRing;
   playerFlySaw = c.playerFlySaw;
   playerFun = c.playerFun;
