@@ -39,16 +39,6 @@ class JumperTest : public testing_support::WorldTest {
 
   // Shows the jumpers, as the match director does when it wakes.
   void showJumpers();
-  // Runs frames until the condition holds or `seconds` of game time have passed; true when it held.
-  template <class Condition>
-  bool runUntil(Condition condition, float seconds) {
-    const double end = world.time.time + seconds;
-    while (world.time.time < end) {
-      if (condition()) return true;
-      runFrames(1);
-    }
-    return condition();
-  }
   void runFor(float seconds) {
     runUntil([] { return false; }, seconds);
   }

@@ -115,15 +115,6 @@ class ShowcaseTest : public testing_support::WorldTest {
     FAIL() << "no level unlocks " << item;
   }
 
-  template <class Condition>
-  bool runUntil(Condition condition, float seconds) {
-    const double end = world.time.time + seconds;
-    while (world.time.time < end) {
-      if (condition()) return true;
-      runFrames(1);
-    }
-    return condition();
-  }
   // Runs until the showcase has started at the top of a jump; false if it never does.
   bool reachTop(float seconds = 3.0f) {
     return runUntil([this] { return showcase->isUnlockedAnimationPlayed; }, seconds);
