@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/render/materials.h"
+#include "fun/fun_performer.h"
 #include "scene/fun_building.h"
 #include "scene/fun_creatures.h"
 #include "scene/fun_effects.h"
@@ -83,6 +84,18 @@ FunProps funProps(engine::World& world, std::shared_ptr<const engine::AnimatorCo
 const std::vector<std::string>& funMaterialNames() {
   static const std::vector<std::string> names{"Zombie", "Spiderman", "Skeleton", "Dark", "White"};
   return names;
+}
+
+void wearFunProps(fun::FunPerformer& performer, const FunProps& props) {
+  performer.velmoHatPrefab = props.velmoHat;
+  performer.supermanCapePrefab = props.supermanCape;
+  performer.balloonPrefab = props.balloon;
+  performer.wingsPrefab = props.wings;
+  performer.splitCharactersPrefab = props.splitCharacters;
+  performer.penguinPrefab = props.penguin;
+  performer.fartPrefab = props.fart;
+  performer.funnyAnimationsNames = funMaterialNames();
+  performer.funnyAnimationsMaterials = funMaterialNames();
 }
 
 }  // namespace scene

@@ -11,6 +11,10 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/world.h"
 
+namespace fun {
+class FunPerformer;
+}
+
 namespace scene {
 
 // Every template's root is tagged "Fun" and made unturned at the jumper's feet (plus the act's offset) as a
@@ -41,5 +45,9 @@ engine::GameObject& peeObject(engine::World& world, engine::GameObject& jumper);
 // The material names the acts put on the body, in this order: "Zombie", "Spiderman", "Skeleton", "Dark",
 // "White". Each looks right on every part of the body, skin and costume alike.
 const std::vector<std::string>& funMaterialNames();
+
+// Hands a performer of acts the props it catches into and the materials it dresses in. The burst and the
+// two shown objects are left to the caller: the match and the unlock showcase treat them differently.
+void wearFunProps(fun::FunPerformer& performer, const FunProps& props);
 
 }  // namespace scene

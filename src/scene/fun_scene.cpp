@@ -14,18 +14,10 @@ namespace {
 void dress(engine::World& world, fun::FunPerformer& performer, engine::GameObject& jumper,
            std::shared_ptr<const engine::AnimatorController> character, const std::string& costume) {
   const FunProps props = funProps(world, std::move(character), costume);
-  performer.velmoHatPrefab = props.velmoHat;
-  performer.supermanCapePrefab = props.supermanCape;
-  performer.balloonPrefab = props.balloon;
-  performer.wingsPrefab = props.wings;
-  performer.splitCharactersPrefab = props.splitCharacters;
-  performer.penguinPrefab = props.penguin;
-  performer.fartPrefab = props.fart;
+  wearFunProps(performer, props);
   performer.transitionParticlePrefab = props.transitionParticle;
   performer.zorvelKastStuff = zorvelKastStuff(world, jumper);
   performer.peeObject = peeObject(world, jumper);
-  performer.funnyAnimationsNames = funMaterialNames();
-  performer.funnyAnimationsMaterials = funMaterialNames();
 }
 
 }  // namespace

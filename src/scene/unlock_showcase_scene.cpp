@@ -53,11 +53,11 @@ void stageLight(engine::World& world, GameObject& root) {
 
 // The podium, its top at the stage's height, with a solid top to land on.
 void podium(engine::World& world, GameObject& root) {
-  GameObject& drum = child(world, "Showcase Podium", root,
-                           values::kStageTop - Vector3(0.0f, values::kPodiumHeight / 2.0f, 0.0f));
-  drum.addComponent<engine::MeshShape>(
-      engine::Primitive::Cylinder, Vector3(values::kPodiumDiameter, values::kPodiumHeight, values::kPodiumDiameter),
-      kPodiumRim);
+  GameObject& drum =
+      child(world, "Showcase Podium", root, values::kStageTop - Vector3(0.0f, values::kPodiumHeight / 2.0f, 0.0f));
+  drum.addComponent<engine::MeshShape>(engine::Primitive::Cylinder,
+                                       Vector3(values::kPodiumDiameter, values::kPodiumHeight, values::kPodiumDiameter),
+                                       kPodiumRim);
   GameObject& top = child(world, "Podium Top", drum, {0.0f, values::kPodiumHeight * 0.5f, 0.0f});
   top.addComponent<engine::MeshShape>(engine::Primitive::Cylinder,
                                       Vector3(values::kPodiumDiameter * 0.92f, 0.04f, values::kPodiumDiameter * 0.92f),
@@ -76,8 +76,8 @@ ShowcaseParts buildUnlockShowcase(engine::World& world, engine::GameObject& unlo
   ShowcaseParts parts;
   stageLight(world, unlockObject);
   podium(world, unlockObject);
-  GameObject& jumpPoint = child(world, "Showcase Jump Point", unlockObject,
-                                values::kStageTop + Vector3(0.0f, values::kJumpHeight, 0.0f));
+  GameObject& jumpPoint =
+      child(world, "Showcase Jump Point", unlockObject, values::kStageTop + Vector3(0.0f, values::kJumpHeight, 0.0f));
   parts.jumpPoint = jumpPoint;
 
   GameObject& acrobat = buildAcrobat(world, "Unlock Character", kCharacterTag, costumeMaterial, character);
@@ -93,14 +93,7 @@ ShowcaseParts buildUnlockShowcase(engine::World& world, engine::GameObject& unlo
   showcase.playerRenderer = *acrobat.getComponent<jumpers::BodyRenderer>();
   showcase.playerDefaultMaterial = costumeMaterial;
 
-  const FunProps props = funProps(world, std::move(character), costumeMaterial);
-  showcase.velmoHatPrefab = props.velmoHat;
-  showcase.supermanCapePrefab = props.supermanCape;
-  showcase.balloonPrefab = props.balloon;
-  showcase.wingsPrefab = props.wings;
-  showcase.splitCharactersPrefab = props.splitCharacters;
-  showcase.penguinPrefab = props.penguin;
-  showcase.fartPrefab = props.fart;
+  wearFunProps(showcase, funProps(world, std::move(character), costumeMaterial));
   // The two shown objects outlive every act here, where the acts come round again: untagged, the act's end
   // hides them instead of clearing them away with the props.
   GameObject& cast = zorvelKastStuff(world, acrobat);
@@ -109,8 +102,6 @@ ShowcaseParts buildUnlockShowcase(engine::World& world, engine::GameObject& unlo
   GameObject& stream = peeObject(world, acrobat);
   stream.tag = kCharacterTag;
   showcase.peeObject = stream;
-  showcase.funnyAnimationsNames = funMaterialNames();
-  showcase.funnyAnimationsMaterials = funMaterialNames();
 
   const BoosterTemplates boosters = boosterTemplates(world);
   showcase.ringsPrefab = boosters.magicalCircle;
