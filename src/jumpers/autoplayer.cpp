@@ -141,6 +141,11 @@ engine::InputSample Autoplayer::sample(double realTime) {
   const engine::Vector2 hold{kHoldX * static_cast<float>(engine::Screen::width()),
                              kHoldY * static_cast<float>(engine::Screen::height())};
   sample.pointerPosition = hold;
+  // The idle player taps its way into a match, and from then on only watches.
+  if (mode_ == Mode::Idle) {
+    if (!matchIsRunning()) tapMenuButton(sample);
+    return sample;
+  }
   if (tapMenuButton(sample)) return sample;
 
   bool held = false;
@@ -273,6 +278,7 @@ std::unique_ptr<engine::InputSource> makeAutoplayer(std::string_view mode, std::
   if (mode == "careful") return std::make_unique<Autoplayer>(Autoplayer::Mode::Careful, seed);
   if (mode == "greedy") return std::make_unique<Autoplayer>(Autoplayer::Mode::Greedy, seed);
   if (mode == "random") return std::make_unique<Autoplayer>(Autoplayer::Mode::Random, seed);
+  if (mode == "idle") return std::make_unique<Autoplayer>(Autoplayer::Mode::Idle, seed);
   return nullptr;
 }
 

@@ -6,7 +6,9 @@
 //   greedy   chains moves as long as it dares and sometimes lands in one; it heeds no booster, so it
 //            sometimes breaks a ring or the saw;
 //            Both reach for the first funny object they can.
-//   random   presses and lifts at random while the player is in play, for soak tests.
+//   random   presses and lifts at random while the player is in play, for soak tests;
+//   idle     never touches the screen in a match, lessons included: the player who only watches, whom the
+//            game must not hand wins.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +22,7 @@ namespace jumpers {
 
 class Autoplayer : public engine::InputSource {
  public:
-  enum class Mode { Careful, Greedy, Random };
+  enum class Mode { Careful, Greedy, Random, Idle };
 
   Autoplayer(Mode mode, std::uint32_t seed);
 
@@ -53,7 +55,7 @@ class Autoplayer : public engine::InputSource {
   double nextToggle_ = 0.0;
 };
 
-// "careful", "greedy" or "random"; nullptr for any other mode.
+// "careful", "greedy", "random" or "idle"; nullptr for any other mode.
 std::unique_ptr<engine::InputSource> makeAutoplayer(std::string_view mode, std::uint32_t seed);
 
 }  // namespace jumpers

@@ -88,8 +88,8 @@ TEST_F(SeeSawFlightTest, TheCarefulFingerScoresMovesAndLandsCleanly) {
   }
 }
 
-TEST(Autoplayer, KnowsItsThreeModesOnly) {
-  for (const char* mode : {"careful", "greedy", "random"}) EXPECT_NE(jumpers::makeAutoplayer(mode, 1), nullptr) << mode;
+TEST(Autoplayer, KnowsItsFourModesOnly) {
+  for (const char* mode : {"careful", "greedy", "random", "idle"}) EXPECT_NE(jumpers::makeAutoplayer(mode, 1), nullptr) << mode;
   for (const char* mode : {"", "Careful", "lazy"}) EXPECT_EQ(jumpers::makeAutoplayer(mode, 1), nullptr) << mode;
 }
 
