@@ -225,7 +225,7 @@ void AIManager::OnCollisionEnter(const engine::Collision& collision) {
     backToNormalTime(rb.get(), anim.get());
     return;
   }
-  if (other.name != kSwing) return;
+  if (other.name != kSwing || isTakeOffContact(collision)) return;
 
   anim->speed = 1.0f;
   rb->setVelocity({0.0f, 0.0f, 0.0f});

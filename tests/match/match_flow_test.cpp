@@ -186,6 +186,41 @@ TEST_F(MatchFlowTest, ATieLosesAndRetryStartsTheSameLevelAtOnce) {
   EXPECT_EQ(last("level_start").intValue("level"), 30);
 }
 
+TEST_F(MatchFlowTest, ARetriedMatchStartsEvenWhenItsFirstFramesAreShorterThanAPhysicsStep) {
+  // A window draws nothing while a new scene settles, so its first frames after a reload can be a few
+  // milliseconds long: the match that Retry starts at once may launch its first jumper before a physics
+  // step has seen the two stand on the see-saw. Each retry draws the first jumper anew; both must fly.
+  engine::settings().setString(keys::NAME, "Ada");
+  startAt(30);
+  press("Play Button");
+  runFrames(30);
+  bool playerStarted = false;
+  bool aiStarted = false;
+  for (int retry = 1; retry <= 8; ++retry) {
+    press("Pause Button");
+    press("Retry Button");
+    const game_flow::GameManager* before = game_flow::GameManager::instance.get();
+    const auto retriedMatchStarted = [before] {
+      const game_flow::GameManager* now = game_flow::GameManager::instance.get();
+      return now != nullptr && now != before && now->isStarted;
+    };
+    for (int frame = 0; frame < 60 && !retriedMatchStarted(); ++frame) runFrames(1, 0.002f);
+    ASSERT_TRUE(retriedMatchStarted()) << "retry " << retry;
+    runFrames(4, 0.002f);
+    float highestPlayer = 0.0f;
+    float highestAi = 0.0f;
+    for (int frame = 0; frame < 60 * 3; ++frame) {
+      runFrames(1);
+      highestPlayer = std::max(highestPlayer, director().playerManager->transform().position().y);
+      highestAi = std::max(highestAi, director().aiManager->transform().position().y);
+    }
+    EXPECT_GT(std::max(highestPlayer, highestAi), 8.0f) << "retry " << retry << ": nobody took off";
+    playerStarted = playerStarted || highestPlayer > 8.0f;
+    aiStarted = aiStarted || highestAi > 8.0f;
+  }
+  EXPECT_TRUE(playerStarted && aiStarted) << "the retries should have let each side start at least once";
+}
+
 TEST_F(MatchFlowTest, TheRandomFingerLiftsOnceTheMatchIsDecided) {
   // It holds where the Retry and Next game buttons come in: a press there would start another match.
   engine::settings().setString(keys::NAME, "Ada");
