@@ -14,8 +14,9 @@ void ReplayRecorder::readInput(float unscaledDeltaTime) {
   if (replay_.frameSeconds.empty()) replay_.screen = {engine::Screen::width(), engine::Screen::height()};
   replay_.frameSeconds.push_back(unscaledDeltaTime);
 
-  const FingerChange now{frame, engine::Input::pointerHeld(), engine::Input::pointerPosition(),
-                         engine::Input::touchCount()};
+  // The finger as it is: what the interface claims of it is worked out again when the run is replayed.
+  const engine::Input::Pointer finger = engine::Input::interfacePointer();
+  const FingerChange now{frame, finger.held, finger.position, finger.touches};
   // Where a finger is that is up is read only where it came up, which is a change of its own.
   const bool moved = now.held && now.position != finger_.position;
   if (now.held != finger_.held || now.touches != finger_.touches || moved) {

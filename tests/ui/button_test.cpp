@@ -150,4 +150,33 @@ TEST_F(ButtonTest, AClickIsDeliveredBeforeTheFramesUpdates) {
   EXPECT_EQ(watcher.clickedFrame, 12);
 }
 
+TEST_F(ButtonTest, APressOnAButtonIsTheButtonsAndNotTheGamesFinger) {
+  // What the game's behaviours read of the finger each frame: held, went down, came up, touches.
+  struct Finger : engine::Behaviour {
+    using Behaviour::Behaviour;
+    void Update() override {
+      heldFrames += engine::Input::pointerHeld() ? 1 : 0;
+      presses += engine::Input::pointerPressed() ? 1 : 0;
+      releases += engine::Input::pointerReleased() ? 1 : 0;
+      touchedFrames += engine::Input::touchCount() > 0 ? 1 : 0;
+    }
+    int heldFrames = 0, presses = 0, releases = 0, touchedFrames = 0;
+  };
+  // On the button for six frames, then on the bare screen for six: only the second press is the game's.
+  script->press(0.1, {270, 480}).release(0.2).press(0.3, {50, 50}).release(0.4);
+  install({540, 960}, false);
+  Finger& finger = world.createObject("Finger").addComponent<Finger>();
+  int clicks = 0;
+  centred("Pause", {0, 0}, {200, 100}).addComponent<Button>().onClick.add([&] { ++clicks; });
+  runFor(0.25);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(finger.heldFrames + finger.presses + finger.releases + finger.touchedFrames, 0);
+  runFor(0.5);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(finger.presses, 1);
+  EXPECT_EQ(finger.releases, 1);
+  EXPECT_EQ(finger.heldFrames, 6);
+  EXPECT_EQ(finger.touchedFrames, 6);
+}
+
 }  // namespace

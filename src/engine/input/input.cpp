@@ -13,6 +13,8 @@ struct FrameInput {
   InputSample now;
   bool pressed = false;
   bool released = false;
+  // The interface claimed the current press: set in its frame, kept through the frame of its release.
+  bool claimed = false;
 };
 
 // The frame's input as the game reads it. There is one finger and one keyboard, so one state serves
@@ -31,6 +33,8 @@ class InputSystem : public FrameSystem {
   void readInput(float /*unscaledDeltaTime*/) override {
     FrameInput& state = frameInput();
     const bool wasHeld = state.now.pointerHeld;
+    // A claim lasts until the frame after the claimed press came up, so the game never sees its release.
+    if (!wasHeld) state.claimed = false;
     state.now = source_ ? source_->sample(world_.time.unscaledTime) : InputSample{};
     state.pressed = state.now.pointerHeld && !wasHeld;
     state.released = !state.now.pointerHeld && wasHeld;
@@ -43,14 +47,30 @@ class InputSystem : public FrameSystem {
 
 }  // namespace
 
-bool Input::pointerHeld() { return frameInput().now.pointerHeld; }
-bool Input::pointerPressed() { return frameInput().pressed; }
-bool Input::pointerReleased() { return frameInput().released; }
+bool Input::pointerHeld() { return frameInput().now.pointerHeld && !frameInput().claimed; }
+bool Input::pointerPressed() { return frameInput().pressed && !frameInput().claimed; }
+bool Input::pointerReleased() { return frameInput().released && !frameInput().claimed; }
 Vector2 Input::pointerPosition() { return frameInput().now.pointerPosition; }
 
+namespace {
+
+int touchesOf(const InputSample& sample) { return std::max(sample.touchCount, sample.pointerHeld ? 1 : 0); }
+
+}  // namespace
+
 int Input::touchCount() {
-  const InputSample& now = frameInput().now;
-  return std::max(now.touchCount, now.pointerHeld ? 1 : 0);
+  const FrameInput& state = frameInput();
+  return state.claimed ? 0 : touchesOf(state.now);
+}
+
+void Input::claimPointer() {
+  FrameInput& state = frameInput();
+  if (state.now.pointerHeld) state.claimed = true;
+}
+
+Input::Pointer Input::interfacePointer() {
+  const FrameInput& state = frameInput();
+  return {state.now.pointerHeld, state.pressed, state.released, state.now.pointerPosition, touchesOf(state.now)};
 }
 
 bool Input::keyPressed(Key key) {

@@ -40,13 +40,30 @@ class InputSource {
 
 class Input {
  public:
-  // The primary pointer (finger or left mouse button): held now, went down this frame, came up this frame.
+  // The primary pointer (finger or left mouse button) as the game sees it: held now, went down this frame,
+  // came up this frame, and the touches on the screen. A press that the interface has claimed is not seen.
   static bool pointerHeld();
   static bool pointerPressed();
   static bool pointerReleased();
   static Vector2 pointerPosition();
   static int touchCount();
   static bool keyPressed(Key key);
+
+  // A press that lands on a usable control (a button, a field, a list) belongs to the interface: from that
+  // press until the finger has lifted, the game sees no finger at all. So a tap on Pause in mid-air starts
+  // no move (which its release would freeze, and the landing would then break the see-saw), and a tap on a
+  // lesson's marker is not also a reach. Called by the interface in the frame of the press.
+  static void claimPointer();
+  // The finger as it is, for the interface and the replay recorder: every press and release, the ones the
+  // interface claimed included.
+  struct Pointer {
+    bool held = false;
+    bool pressed = false;
+    bool released = false;
+    Vector2 position{0.0f, 0.0f};
+    int touches = 0;
+  };
+  static Pointer interfacePointer();
 
   // Makes `source` the world's input from the next frame on (nullptr: nobody touches the screen).
   static void install(World& world, std::unique_ptr<InputSource> source);

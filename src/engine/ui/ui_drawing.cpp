@@ -45,7 +45,8 @@ void UiSystem::render() {
   const std::vector<UiNode> nodes = layoutUi(world_, windowSize_);
   // The pressed tint shows while the finger stays down on the control it pressed.
   Selectable* held = pressed_.get();
-  if (held && !(Input::pointerHeld() && controlAt(nodes, Input::pointerPosition()) == held)) held = nullptr;
+  const Input::Pointer finger = Input::interfacePointer();
+  if (held && !(finger.held && controlAt(nodes, finger.position) == held)) held = nullptr;
   for (const UiNode& node : nodes) drawNode(node, held);
   for (const UiNode& node : nodes) {
     auto* dropdown = node.object->getComponent<Dropdown>();

@@ -84,10 +84,11 @@ std::vector<std::pair<Dropdown*, ScreenRect>> UiSystem::openLists(const std::vec
 }
 
 void UiSystem::readInput(float /*unscaledDeltaTime*/) {
-  if (!Input::pointerPressed() && !Input::pointerReleased()) return;
+  const Input::Pointer pointer = Input::interfacePointer();
+  if (!pointer.pressed && !pointer.released) return;
   const std::vector<UiNode> nodes = layoutUi(world_, windowSize_);
-  if (Input::pointerPressed()) press(nodes, Input::pointerPosition());
-  if (Input::pointerReleased()) release(nodes, Input::pointerPosition());
+  if (pointer.pressed) press(nodes, pointer.position);
+  if (pointer.released) release(nodes, pointer.position);
 }
 
 void UiSystem::press(const std::vector<UiNode>& nodes, Vector2 point) {
@@ -107,9 +108,12 @@ void UiSystem::press(const std::vector<UiNode>& nodes, Vector2 point) {
     }
   } else {
     pressed_ = controlAt(nodes, point);
-    if (Selectable* control = pressed_.get(); control && control->usable() && control->clicksOnPress()) {
-      pressed_ = {};
-      control->click();
+    if (Selectable* control = pressed_.get(); control && control->usable()) {
+      Input::claimPointer();
+      if (control->clicksOnPress()) {
+        pressed_ = {};
+        control->click();
+      }
     }
   }
   // A press anywhere but on the field being edited ends its edit.
