@@ -74,7 +74,10 @@ engine::GameObject& scoreCard(engine::GameObject& panel, const std::string& side
                               engine::Handle<engine::Text>& scoreLabel, engine::Handle<engine::Animator>& blink) {
   // The name the floating score labels look for.
   const std::string name = sideName + " Score Background Image";
-  engine::GameObject& card = ui::card(panel, name, place, mv::kCard, 48.0f).gameObject();
+  auto& face = ui::card(panel, name, place, mv::kCard, 48.0f);
+  // Only shows the score: a finger held on it still plays, as anywhere off the buttons.
+  face.raycastTarget = false;
+  engine::GameObject& card = face.gameObject();
   nameLabel = ui::label(card, sideName + " Name", "", {{0.5f, 1.0f}, {0.0f, -42.0f}, {290.0f, 56.0f}},
                         {mv::kCaptionText, side});
   scoreLabel = ui::label(card, sideName + " Score", "0", {{0.5f, 0.0f}, {0.0f, 72.0f}, {290.0f, 100.0f}},
@@ -154,6 +157,8 @@ InGame buildInGame(engine::GameObject& canvas, const Director& director) {
   const float face = mv::kTimerSize - 2.0f * mv::kTimerRing;
   auto& clockFace = ui::piece(timer, "Timer Face", centred({0.0f, 0.0f}, {face, face})).addComponent<engine::Image>();
   clockFace.sprite = pictures::disc(face);
+  // The clock only shows the time: a finger held on it still plays.
+  for (engine::Image* piece : {&back, &share, &clockFace}) piece->raycastTarget = false;
   ui::emoji(timer, "Timer Clock", "⏱", centred({0.0f, 0.0f}, {100.0f, 100.0f}), 92.0f);
   auto& alarm = timer.addComponent<engine::Animator>(beatController({"Alarm"}, mv::kTimerBeatSeconds));
   alarm.setEnabled(false);

@@ -49,10 +49,11 @@ class Input {
   static int touchCount();
   static bool keyPressed(Key key);
 
-  // A press that lands on a usable control (a button, a field, a list) belongs to the interface: from that
-  // press until the finger has lifted, the game sees no finger at all. So a tap on Pause in mid-air starts
-  // no move (which its release would freeze, and the landing would then break the see-saw), and a tap on a
-  // lesson's marker is not also a reach. Called by the interface in the frame of the press.
+  // A press that lands on the interface (a button, a field, an open list, a panel that keeps the finger
+  // from the scene) belongs to it: from that press until the finger has lifted, the game sees no finger at
+  // all. So a tap on Pause in mid-air starts no move (which its release would freeze, and the landing would
+  // then break the see-saw), a tap on the pause menu's card plays nothing behind it, and a tap on a lesson's
+  // marker is not also a reach. Called by the interface in the frame of the press.
   static void claimPointer();
   // The finger as it is, for the interface and the replay recorder: every press and release, the ones the
   // interface claimed included.

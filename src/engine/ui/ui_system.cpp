@@ -1,6 +1,7 @@
 // The UI system's bookkeeping and the finger: which control a press lands on, and when it makes a click.
 #include "engine/ui/ui_system.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/game_object.h"
@@ -67,6 +68,11 @@ UiSystem* UiSystem::of(const World& world) {
 
 void UiSystem::forget(Component& component) { textures_.forget(component.instanceId()); }
 
+bool UiSystem::catchesFingerAt(const std::vector<UiNode>& nodes, Vector2 point) const {
+  return std::any_of(nodes.begin(), nodes.end(),
+                     [&](const UiNode& node) { return node.rect.contains(point) && catchesFinger(*node.object); });
+}
+
 Selectable* UiSystem::controlAt(const std::vector<UiNode>& nodes, Vector2 point) const {
   for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
     if (it->rect.contains(point) && catchesFinger(*it->object)) return controlFor(*it->object);
@@ -106,14 +112,13 @@ void UiSystem::press(const std::vector<UiNode>& nodes, Vector2 point) {
     if (pressedRow_ < 0) {
       for (const auto& [dropdown, rect] : open) dropdown->hide();
     }
+    Input::claimPointer();
   } else {
+    if (catchesFingerAt(nodes, point)) Input::claimPointer();
     pressed_ = controlAt(nodes, point);
-    if (Selectable* control = pressed_.get(); control && control->usable()) {
-      Input::claimPointer();
-      if (control->clicksOnPress()) {
-        pressed_ = {};
-        control->click();
-      }
+    if (Selectable* control = pressed_.get(); control && control->usable() && control->clicksOnPress()) {
+      pressed_ = {};
+      control->click();
     }
   }
   // A press anywhere but on the field being edited ends its edit.

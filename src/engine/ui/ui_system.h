@@ -52,6 +52,8 @@ class UiSystem : public FrameSystem {
 
  private:
   Selectable* controlAt(const std::vector<UiNode>& nodes, Vector2 point) const;
+  // Whether some shown piece there keeps the finger from what lies below (the scene included).
+  bool catchesFingerAt(const std::vector<UiNode>& nodes, Vector2 point) const;
   std::vector<std::pair<Dropdown*, ScreenRect>> openLists(const std::vector<UiNode>& nodes) const;
   void press(const std::vector<UiNode>& nodes, Vector2 point);
   void release(const std::vector<UiNode>& nodes, Vector2 point);
