@@ -61,6 +61,13 @@ void PlayerFunController::Update() {
   }
 
   auto* jumper = playerManager.get();
+  if (catchLessonWaits()) {
+    // The lesson has stopped the world just short of the objects, so a reach could never get there: a new
+    // press anywhere answers it, as a tap on its marker does, whatever the finger did before.
+    if (isDetected && jumper != nullptr) jumper->setEnabled(false);
+    if (engine::Input::pointerPressed()) PlayFartAnimationForTutorial();
+    return;
+  }
   if (isDetected) {
     if (jumper != nullptr) jumper->setEnabled(false);
     if (!engine::Input::pointerHeld() || anim.get() == nullptr) return;
@@ -151,6 +158,12 @@ void PlayerFunController::ResumeJump() {
   const float g = engine::Physics::gravity().y;
   const float speed = h > 0.0f ? std::sqrt(h * (-2.0f * g)) : 0.0f;
   body->setVelocity({0.0f, speed, 0.0f});
+}
+
+bool PlayerFunController::catchLessonWaits() const {
+  const engine::GameObject* marker = tutorial3.get();
+  return marker != nullptr && marker->activeInHierarchy() && gameObject().world().time.timeScale == 0.0f &&
+         storedLevel() == kTutorialLevel && engine::settings().getInt(keys::TUTORIAL_3.name, 0) == 0;
 }
 
 void PlayerFunController::PlayFartAnimationForTutorial() {

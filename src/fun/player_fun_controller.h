@@ -65,6 +65,8 @@ class PlayerFunController : public FunPerformer {
  private:
   // The common end of the end step, after the state it plays.
   void finish();
+  // The catch lesson holds the world still with its marker up, waiting for the player's tap.
+  bool catchLessonWaits() const;
 };
 
 }  // namespace fun
