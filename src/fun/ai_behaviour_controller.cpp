@@ -176,6 +176,7 @@ void AIBehaviourController::OnTriggerEnter(const engine::Collider& other) {
 
 void AIBehaviourController::ProcessBeforeTurning() {
   if (auto* ai = aiManager.get()) ai->aiHiddenScore += kBonus;
+  showBonus(kBonus);
   if (auto* shown = xPoint.get()) shown->setActive(true);
   if (auto* body = rb.get()) body->isKinematic = false;
   RotatePlayerToCamera(transform(), kActYaw);

@@ -5,6 +5,7 @@
 #include "game_flow/settings_keys.h"
 #include "jumpers/body_renderer.h"
 #include "jumpers/move_catalogue.h"
+#include "jumpers/score_vfx_controller.h"
 #include "presentation/audio_manager.h"
 #include "presentation/camera_script.h"
 
@@ -158,6 +159,13 @@ bool FunPerformer::replayForDouble(const std::string& mode) {
   if (auto* animator = anim.get()) animator->Play(currentAnimationName, 0.0f);
   PlaySFX();
   return true;
+}
+
+void FunPerformer::showBonus(int points) {
+  auto* label = bonusScoreText.get();
+  if (label == nullptr) return;
+  const auto* start = bonusStartPosition.get();
+  jumpers::releaseScoreLabel(*label, start != nullptr ? &start->transform() : nullptr, points, label->color);
 }
 
 void FunPerformer::beginAct(engine::GameObject* group) {

@@ -16,6 +16,7 @@
 #include "engine/game_object.h"
 #include "engine/handle.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/text.h"
 #include "engine/world.h"
 #include "fun/fun_types.h"
 
@@ -59,6 +60,10 @@ class FunPerformer : public engine::Behaviour {
   std::vector<std::string> funnyAnimationsMaterials;
   std::vector<std::string> funnyAnimationsNames;
   std::unordered_map<std::string, std::string> funnyMaterialsDictionary;
+  // (scene) the floating label that carries a caught act's points to this side's score card, and the point
+  // over the jumper where it appears. The unlock showcase scores nothing and has neither.
+  engine::Handle<engine::Text> bonusScoreText;
+  engine::Handle<engine::GameObject> bonusStartPosition;
   int animationPlayCount = 0;        // how often a twice-played act has reached its end
   std::string currentAnimationName;  // the fun name of the act
 
@@ -131,6 +136,9 @@ class FunPerformer : public engine::Behaviour {
   void cameraFollows();
   // The "Explosion" burst over the jumper, tagged "Fun".
   void burst();
+  // The catch's points, added to the deciding score by the caller, pop up over the jumper and fly to its
+  // score card, so the card counts what decides the match.
+  void showBonus(int points);
   // True for the first funny object touched, false after. The group goes at the end of the frame, so a
   // second object touched in the same step must not start a second act.
   bool firstCatch();

@@ -121,6 +121,7 @@ void PlayerFunController::OnTriggerEnter(const engine::Collider& other) {
 void PlayerFunController::ProcessBeforeTurning() {
   auto* jumper = playerManager.get();
   if (jumper != nullptr) jumper->playerHiddenScore += kBonus;
+  showBonus(kBonus);
   hide(tutorial3);
   if (storedLevel() == kTutorialLevel) show(successText);
   show(xPoint);

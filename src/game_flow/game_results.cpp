@@ -139,13 +139,15 @@ void GameManager::GameFailed() {
                                             : "You came down in the middle of a move.");
     engine::Log::debug("Level: " + std::to_string(playerLevel) + ", Failed" + std::to_string(player.playerHiddenScore));
   } else if (ai.isFailed) {
-    // The opponent broke the see-saw: the player wins at once, on the scores the screen showed.
+    // The opponent broke the see-saw: the player wins at once. The panel shows the scores as every result
+    // does, the ones the cards are counting up to: a label still flying when the AI came down has been seen
+    // popping up, and its points are the player's.
     enableEndMotion(player);
     enableEndMotion(ai);
     show(winMenuPanel, true);
     startWinCelebration(*this);
-    setText(playerScoreWinMenuText, std::to_string(player.playerScore));
-    setText(aiScoreWinMenuText, std::to_string(ai.aiScore));
+    setText(playerScoreWinMenuText, std::to_string(player.playerHiddenScore));
+    setText(aiScoreWinMenuText, std::to_string(ai.aiHiddenScore));
     setText(aiNameRankWinMenuText, nameAndRank(currentAIName, currentAIRank));
     setText(winReasonText, currentAIName + (aiHitTheSaw ? " hit the flying saw!" : "'s bad landing!"));
     playerLevel = raiseLevel();

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/world.h"
@@ -51,6 +52,18 @@ void ScoreVFXController::SetNewScore() {
       if (director != nullptr) director->SetAIScoreText(ai->aiScore);
     }
   }
+}
+
+void releaseScoreLabel(engine::Text& label, const engine::Transform* from, int points, engine::Color color) {
+  auto* rect = label.gameObject().getComponent<engine::UiRect>();
+  const engine::Camera* camera = engine::Camera::main();
+  if (rect != nullptr && from != nullptr && camera != nullptr) {
+    const engine::Vector3 onScreen = camera->worldToScreenPoint(from->position());
+    rect->setPosition({onScreen.x, onScreen.y});
+  }
+  label.text = std::to_string(points);
+  label.color = color;
+  label.gameObject().setActive(true);
 }
 
 int ScoreVFXController::GetTextDigit() const {

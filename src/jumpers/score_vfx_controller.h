@@ -6,6 +6,8 @@
 #include "engine/behaviour.h"
 #include "engine/game_object.h"
 #include "engine/handle.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_painter.h"
 
 namespace jumpers {
 
@@ -33,5 +35,11 @@ class ScoreVFXController : public engine::Behaviour {
   // The label's text read as a whole decimal number; 0 when it is none.
   int GetTextDigit() const;
 };
+
+// Sends a floating score label on its way with `points`: it appears where the main camera sees `from` (a
+// point over the jumper that earned them; without one it starts where it last was), in `color`, and flies
+// to its score display from there. The combo badges release their labels this way, and the fun acts their
+// 100.
+void releaseScoreLabel(engine::Text& label, const engine::Transform* from, int points, engine::Color color);
 
 }  // namespace jumpers

@@ -76,6 +76,10 @@ inline constexpr float kLabelText = 72.0f;
 inline constexpr float kLabelSpeed = 1500.0f;
 // The labels start their flight at the jumper's head (units above its feet).
 inline constexpr float kLabelStartHeight = 2.0f;
+// A caught fun act's 100 flies in a label of its own, larger than the moves' and in gold, so the biggest
+// single gain of a match is seen arriving on the card.
+inline constexpr float kBonusLabelText = 104.0f;
+inline constexpr engine::Color kBonusLabelColor{1.0f, 0.8f, 0.1f, 1.0f};
 // The move bar under the followed jumper: wide enough to read at a glance, thin enough to stay out of
 // the way.
 inline constexpr engine::Vector2 kMoveBarAnchor{0.5f, 0.3f};

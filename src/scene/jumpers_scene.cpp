@@ -185,6 +185,19 @@ void endOfMatch(engine::World& world, const Side& side, GameObject& character, j
   motion.setEnabled(false);
 }
 
+// A floating score label on the jumpers' canvas, hidden until it is released.
+jumpers::ScoreVFXController& floatingLabel(engine::World& world, GameObject& canvas, const std::string& name,
+                                           Vector2 anchor, float textSize, engine::Color color) {
+  GameObject& label = uiPiece(world, name, canvas, anchor, {textSize * 4.0f, textSize * 1.4f});
+  auto& text = label.addComponent<engine::Text>();
+  text.fontSize = textSize;
+  text.color = color;
+  auto& flight = label.addComponent<jumpers::ScoreVFXController>();
+  flight.speed = values::kLabelSpeed;
+  label.setActive(false);
+  return flight;
+}
+
 struct ComboSide {
   GameObject* panel;
   std::array<engine::Handle<jumpers::ScoreVFXController>, kComboBadgeCount> labels;
@@ -199,15 +212,10 @@ ComboSide comboBadges(engine::World& world, GameObject& canvas, const Side& side
   built.panel = &panel;
   for (int i = 0; i < kComboBadgeCount; ++i) {
     const std::string number = std::to_string(i + 1);
-    GameObject& label = uiPiece(world, std::string(side.prefix) + " Score Label " + number, canvas, anchor,
-                                {values::kBadgeSize * 2.0f, values::kLabelText * 1.4f});
-    auto& text = label.addComponent<engine::Text>();
-    text.fontSize = values::kLabelText;
-    text.color = values::kComboColors[static_cast<size_t>(i)];
-    auto& flight = label.addComponent<jumpers::ScoreVFXController>();
-    flight.speed = values::kLabelSpeed;
+    auto& flight = floatingLabel(world, canvas, std::string(side.prefix) + " Score Label " + number, anchor,
+                                 values::kLabelText, values::kComboColors[static_cast<size_t>(i)]);
     built.labels[static_cast<size_t>(i)] = flight;
-    label.setActive(false);
+    engine::Text& text = *flight.gameObject().getComponent<engine::Text>();
 
     GameObject& badge = uiPiece(world, std::string(side.prefix) + " Combo " + number, panel, {0.5f, 0.5f},
                                 {values::kBadgeSize, values::kBadgeSize});
@@ -276,6 +284,10 @@ JumperParts buildJumpers(engine::World& world, const EnvironmentParts& environme
   parts.aiComboPanel = aiCombo.panel;
   parts.playerScoreLabels = playerCombo.labels;
   parts.aiScoreLabels = aiCombo.labels;
+  parts.playerBonusLabel = floatingLabel(world, canvasObject, "Player Bonus Label", values::kPlayerBadgeAnchor,
+                                         values::kBonusLabelText, values::kBonusLabelColor);
+  parts.aiBonusLabel = floatingLabel(world, canvasObject, "AI Bonus Label", values::kAIBadgeAnchor,
+                                     values::kBonusLabelText, values::kBonusLabelColor);
 
   GameObject& bar =
       uiPiece(world, "Animation Progress Canvas", canvasObject, values::kMoveBarAnchor, values::kMoveBarSize);
@@ -327,6 +339,8 @@ JumperParts buildJumpers(engine::World& world, const EnvironmentParts& environme
   decisions.anim = ai.getComponent<engine::Animator>();
   decisions.aiRenderer = ai.getComponent<jumpers::BodyRenderer>();
   decisions.aiDefaultMaterial = kAICostume;
+  decisions.bonusScoreText = parts.aiBonusLabel->gameObject().getComponent<engine::Text>();
+  decisions.bonusStartPosition = aiHead;
 
   playerFun.rb = player.getComponent<engine::Rigidbody>();
   playerFun.anim = player.getComponent<engine::Animator>();
@@ -335,12 +349,16 @@ JumperParts buildJumpers(engine::World& world, const EnvironmentParts& environme
   playerFun.playerDefaultMaterial = kPlayerCostume;
   playerFun.cameraScript = environment.cameraScript;
   playerFun.animationProgressCanvas = bar;
+  playerFun.bonusScoreText = parts.playerBonusLabel->gameObject().getComponent<engine::Text>();
+  playerFun.bonusStartPosition = playerHead;
 
-  for (auto& label : playerCombo.labels) {
-    label->playerManager = playerManager;
-    label->aiManager = aiManager;
+  for (auto& labels : {playerCombo.labels, aiCombo.labels}) {
+    for (const auto& label : labels) {
+      label->playerManager = playerManager;
+      label->aiManager = aiManager;
+    }
   }
-  for (auto& label : aiCombo.labels) {
+  for (auto* label : {parts.playerBonusLabel.get(), parts.aiBonusLabel.get()}) {
     label->playerManager = playerManager;
     label->aiManager = aiManager;
   }
@@ -362,16 +380,15 @@ JumperParts buildJumpers(engine::World& world, const EnvironmentParts& environme
 void connectScoreLabels(const JumperParts& parts, engine::GameObject& playerScoreDisplay,
                         engine::Animator* playerScoreAnim, engine::GameObject& aiScoreDisplay,
                         engine::Animator* aiScoreAnim) {
-  for (const auto& label : parts.playerScoreLabels) {
-    if (!label) continue;
-    label->scorePoint = playerScoreDisplay;
-    label->mainScoreAnim = playerScoreAnim;
-  }
-  for (const auto& label : parts.aiScoreLabels) {
-    if (!label) continue;
-    label->scorePoint = aiScoreDisplay;
-    label->mainScoreAnim = aiScoreAnim;
-  }
+  auto aim = [](jumpers::ScoreVFXController* label, engine::GameObject& display, engine::Animator* anim) {
+    if (label == nullptr) return;
+    label->scorePoint = display;
+    label->mainScoreAnim = anim;
+  };
+  for (const auto& label : parts.playerScoreLabels) aim(label.get(), playerScoreDisplay, playerScoreAnim);
+  for (const auto& label : parts.aiScoreLabels) aim(label.get(), aiScoreDisplay, aiScoreAnim);
+  aim(parts.playerBonusLabel.get(), playerScoreDisplay, playerScoreAnim);
+  aim(parts.aiBonusLabel.get(), aiScoreDisplay, aiScoreAnim);
 }
 
 }  // namespace scene

@@ -60,6 +60,9 @@ struct JumperParts {
   // builder points them at it with connectScoreLabels once that canvas exists.
   std::array<engine::Handle<jumpers::ScoreVFXController>, kComboBadgeCount> playerScoreLabels;
   std::array<engine::Handle<jumpers::ScoreVFXController>, kComboBadgeCount> aiScoreLabels;
+  // The label each side's caught fun act sends its points in.
+  engine::Handle<jumpers::ScoreVFXController> playerBonusLabel;
+  engine::Handle<jumpers::ScoreVFXController> aiBonusLabel;
 };
 
 JumperParts buildJumpers(engine::World& world, const EnvironmentParts& environment,

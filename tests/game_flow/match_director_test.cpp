@@ -270,7 +270,8 @@ INSTANTIATE_TEST_SUITE_P(Endings, EndingTest,
                                                 " hit the flying saw!"}),
                          [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.what); });
 
-TEST_F(MatchDirectorTest, TheAisFailedLandingIsAWinOnTheShownScores) {
+TEST_F(MatchDirectorTest, TheAisFailedLandingIsAWinOnTheScoresTheCardsAreCountingUpTo) {
+  // The cards lag while labels are still flying to them: the panel shows where they are going.
   playAt(7);
   player().playerHiddenScore = 30;
   player().playerScore = 20;
@@ -279,8 +280,8 @@ TEST_F(MatchDirectorTest, TheAisFailedLandingIsAWinOnTheShownScores) {
   ai().isFailed = true;
   director().GameFailed();
   ASSERT_TRUE(shown("Win Menu Panel"));
-  EXPECT_EQ(textOf("Win Player Score"), "20");
-  EXPECT_EQ(textOf("Win AI Score"), "450");
+  EXPECT_EQ(textOf("Win Player Score"), "30");
+  EXPECT_EQ(textOf("Win AI Score"), "500");
   EXPECT_EQ(keys::read(keys::LEVEL), 8);
   EXPECT_TRUE(logged("Level: 8, Won30"));
   EXPECT_FALSE(shown("Tutorial Manager"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <memory>
 #include <string>
 
@@ -100,3 +101,40 @@ TEST(FunOutcomeTest, TheAICatchesItsFunnyObjectWhenItsDiceSaySo) {
   }
   EXPECT_GT(caught, 0);
 }
+
+// What decides a match is what the cards showed: every point of the deciding scores, the moves', the
+// rings' and the caught acts', arrives on the score cards, for both sides.
+struct ScoreTruthCase {
+  int level;
+  const char* mode;
+  const char* booster;  // the booster outcome each case is there for; "" for any
+};
+
+void PrintTo(const ScoreTruthCase& c, std::ostream* out) { *out << "level " << c.level << ", " << c.mode; }
+
+class ScoreTruthTest : public testing::TestWithParam<ScoreTruthCase> {};
+
+TEST_P(ScoreTruthTest, TheCardsEndOnTheScoresThatDecided) {
+  const ScoreTruthCase c = GetParam();
+  bool boosterSeen = false;
+  for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+    engine::installSettings(std::make_unique<engine::MemorySettingsStore>());
+    const auto result = match_testing::playJumperMatch(c.level, c.mode, seed, SEESAW_SOURCE_ASSETS);
+    ASSERT_NE(result.outcome, "") << "seed " << seed << " never ended";
+    EXPECT_EQ(result.playerShownScore, result.playerHiddenScore) << "seed " << seed << ": " << result.boosters;
+    EXPECT_EQ(result.aiShownScore, result.aiHiddenScore) << "seed " << seed << ": " << result.boosters;
+    boosterSeen = boosterSeen || contains(result.boosters, c.booster);
+  }
+  EXPECT_TRUE(boosterSeen) << "no match of the level met " << c.booster;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boosters, ScoreTruthTest,
+    testing::Values(ScoreTruthCase{kPlayerFunLevel, "careful", "player funny objects caught"},
+                    ScoreTruthCase{kAIFunLevel, "careful", "AI funny objects caught"},
+                    ScoreTruthCase{kPlayerRingLevel, "careful", "player rings passed"},
+                    ScoreTruthCase{kPlayerSawLevel, "careful", "AI rings passed"},
+                    ScoreTruthCase{kPlayerSawLevel, "greedy", "AI rings broken"}),
+    [](const testing::TestParamInfo<ScoreTruthCase>& info) {
+      return "Level" + std::to_string(info.param.level) + "_" + info.param.mode;
+    });

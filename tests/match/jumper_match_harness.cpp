@@ -77,6 +77,11 @@ JumperMatchResult playJumperMatch(int level, const std::string& mode, std::uint3
     // One more frame lets the result panels come up.
     world.runFrame(1.0f / 60.0f);
     result.seconds = world.time.time;
+    const auto cardsOnceLanded = [&world]() {
+      // Labels fly in real time and take well under a second; a badge pops for a little before it
+      // releases its label.
+      for (int frame = 0; frame < 2 * 60; ++frame) world.runFrame(1.0f / 60.0f);
+    };
     result.boosters = boosters.describe();
     if (auto* director = game_flow::GameManager::instance.get()) {
       const auto* player = director->playerManager.get();
@@ -95,6 +100,11 @@ JumperMatchResult playJumperMatch(int level, const std::string& mode, std::uint3
       }
       result.failPanelShown = director->failMenuPanel && director->failMenuPanel->activeInHierarchy();
       result.winPanelShown = director->winMenuPanel && director->winMenuPanel->activeInHierarchy();
+    }
+    cardsOnceLanded();
+    if (auto* director = game_flow::GameManager::instance.get()) {
+      if (const auto* player = director->playerManager.get()) result.playerShownScore = player->playerScore;
+      if (const auto* ai = director->aiManager.get()) result.aiShownScore = ai->aiScore;
     }
   }
   engine::Log::setConsole(nullptr);

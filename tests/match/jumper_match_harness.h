@@ -13,6 +13,9 @@ struct JumperMatchResult {
   std::string outcome;  // "Won", "Lose" or "Failed" as the match director logs it; "" when none came
   int playerHiddenScore = 0;
   int aiHiddenScore = 0;
+  // The scores the cards show once the labels still flying at the result have landed.
+  int playerShownScore = 0;
+  int aiShownScore = 0;
   int playerJumps = 0;  // hand-over landings of each side
   int aiJumps = 0;
   bool aiFailed = false;
