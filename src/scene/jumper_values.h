@@ -98,6 +98,9 @@ inline constexpr std::array<engine::Color, 7> kComboColors{{
 }};
 inline constexpr engine::Color kMoveBarBack{0.05f, 0.06f, 0.14f, 0.45f};
 inline constexpr engine::Color kMoveBarFill{1.0f, 0.85f, 0.2f, 1.0f};
+// The bar once the move has scored and letting go is safe: a green that reads apart from the gold at a
+// glance, even at the edge of sight while the eyes follow the jumper.
+inline constexpr engine::Color kMoveBarSafe{0.25f, 0.85f, 0.4f, 1.0f};
 
 // --- materials of the see-saw and the acrobats ---
 

@@ -23,6 +23,7 @@
 #include "scene/environment_scene.h"
 #include "scene/jumper_values.h"
 #include "scene/lane_keeper.h"
+#include "scene/move_bar_tint.h"
 
 namespace scene {
 namespace {
@@ -320,6 +321,11 @@ JumperParts buildJumpers(engine::World& world, const EnvironmentParts& environme
   playerManager.firstPointPattern = parts.playerHeightPoints;
   playerManager.animationProgressCanvas = bar;
   playerManager.animationBarImage = fillImage;
+  auto& tint = fill.addComponent<MoveBarTint>();
+  tint.player = playerManager;
+  tint.fill = fillImage;
+  tint.bodyColor = values::kMoveBarFill;
+  tint.safeColor = values::kMoveBarSafe;
 
   aiManager.rb = ai.getComponent<engine::Rigidbody>();
   aiManager.aIBehaviourController = decisions;

@@ -127,7 +127,7 @@ StartMenu buildStartMenu(engine::GameObject& canvas, const Director& director) {
                                     call(director, &game_flow::GameManager::MusicButtonClicked))
                          .gameObject()
                          .getComponent<engine::Image>();
-  ui::title(panel, "How To Play", "Hold to flip, let go to land", fromBottom(150.0f, {920.0f, 64.0f}),
+  ui::title(panel, "How To Play", mv::kTheRule, fromBottom(150.0f, {920.0f, 64.0f}),
             {mv::kCaptionText + 4.0f, mv::kWhite});
   return menu;
 }
@@ -253,9 +253,9 @@ FailMenu buildFailMenu(engine::GameObject& canvas, const Director& director) {
             {mv::kHeadingText, mv::kInk});
   menu.reason = ui::label(card, "Fail Tip 1", "You came down in the middle of a move.",
                           centred({0.0f, -10.0f}, {800.0f, 56.0f}), {mv::kCaptionText, mv::kSoftInk});
-  ui::label(card, "Fail Tip 2", "Let go as a move finishes", centred({0.0f, -90.0f}, {800.0f, 56.0f}),
+  ui::label(card, "Fail Tip 2", std::string(mv::kTheRule) + ":", centred({0.0f, -90.0f}, {800.0f, 56.0f}),
             {mv::kCaptionText, mv::kSoftInk});
-  ui::label(card, "Fail Tip 3", "and land on your feet.", centred({0.0f, -150.0f}, {800.0f, 56.0f}),
+  ui::label(card, "Fail Tip 3", "a move must be over before you land.", centred({0.0f, -150.0f}, {800.0f, 56.0f}),
             {mv::kCaptionText, mv::kSoftInk});
 
   ui::pillButton(panel, "Retry Button", "RETRY", centred({0.0f, -300.0f}, mv::kMainButton), mv::kAgain,

@@ -30,6 +30,12 @@ inline constexpr int kTestLevel = 5;
 // go straight to the act without asking.
 inline constexpr int kFunMode = 2;
 
+// --- the one rule of the air, in the same words on the menu, in the lessons and on the fail card ---
+
+// Holding plays a move and chains the next; letting go in a move's body freezes it, and a landing in it
+// breaks the see-saw; letting go once the move bar has turned green (the move has scored) lets it finish.
+inline constexpr const char* kTheRule = "Hold to flip, let go on green";
+
 // --- the timer ---
 
 // The ring's colour while there is time, then amber below 45 % (about 34 s left) and red below 30 %

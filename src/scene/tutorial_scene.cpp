@@ -11,8 +11,10 @@
 #include "engine/world.h"
 #include "presentation/object_deactivator.h"
 #include "scene/animator_pulse.h"
+#include "scene/jumper_values.h"
 #include "scene/jumpers_scene.h"
 #include "scene/match_pictures.h"
+#include "scene/move_bar_tint.h"
 #include "scene/match_values.h"
 #include "scene/tutorial_pictures.h"
 #include "scene/ui_building.h"
@@ -189,18 +191,18 @@ engine::Handle<tutorial::TutorialController> buildTutorial(GameObject& tutorialO
   // The first lesson, on the way up: hold, and the move plays; let go, and it freezes.
   const HintPanel first = hintPanel(tutorialObject, "Tutorial 1");
   GameObject& tapToDance =
-      hintWords(*first.panel, "Tap To Dance Text", "Hold to do a move", "Let go, and the move freezes");
+      hintWords(*first.panel, "Tap To Dance Text", "Hold to flip", "Let go before green, and it freezes");
   GameObject& letsPlay =
       hintWords(*first.panel, "Lets Play Text", "Let's play!", "Beat your rival before time runs out");
 
   // The second lesson and the two booster lessons share a card; their words are children 2, 3 and 4.
   const HintPanel second = hintPanel(tutorialObject, "Tutorial 2");
   GameObject& stickToLanding =
-      hintWords(*second.panel, "Stick To Landing Text", "Hold until you land", "Finish the move in the air");
+      hintWords(*second.panel, "Stick To Landing Text", "Let go on green", "A move must be over before you land");
   GameObject& passThroughTheCircle =
-      hintWords(*second.panel, "Pass Through The Circle Text", "Fall through the rings", "Hold, and drop through");
+      hintWords(*second.panel, "Pass Through The Circle Text", "Fall through the rings", "Finish your flip, then drop");
   GameObject& landOnAirboard =
-      hintWords(*second.panel, "Land On Airboard Text", "Land on the board", "Hold, and drop onto it");
+      hintWords(*second.panel, "Land On Airboard Text", "Land on the board", "Finish your flip, then drop");
 
   // The funny-object lesson's marker, placed on the first object when the world stops: a ring around it,
   // the hand tapping its rim, the words beside it, and the frost around everything. A press on it catches.
@@ -245,6 +247,15 @@ engine::Handle<tutorial::TutorialController> buildTutorial(GameObject& tutorialO
   ui::title(success, "Success Title", "Well done!", centred({0.0f, 0.0f}, {960.0f, 180.0f}),
             {mv::kTitleText + 8.0f, mv::kGold});
   success.setActive(false);
+
+  // The lessons' bars follow the player's move, and turn green as the player's own does.
+  for (engine::Image* bar : {first.fillBar, second.fillBar}) {
+    auto& tint = bar->gameObject().addComponent<MoveBarTint>();
+    tint.player = jumpers.playerManager;
+    tint.fill = *bar;
+    tint.bodyColor = kFillColor;
+    tint.safeColor = jumper_values::kMoveBarSafe;
+  }
 
   controller.playerManager = jumpers.playerManager;
   controller.tutorial2 = *second.panel;

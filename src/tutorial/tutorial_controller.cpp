@@ -229,7 +229,9 @@ void TutorialController::playWhileHeld(engine::Image* bar, engine::Animator* hin
 }
 
 void TutorialController::freezeOnRelease(engine::Animator* hint) {
-  playerManager->anim->speed = 0.0f;
+  // As in a match: a move that has scored and is only closing (its bar green) finishes when the finger
+  // lets go; only a move let go in its body freezes.
+  playerManager->anim->speed = playerManager->finishing() ? 1.0f : 0.0f;
   if (hint != nullptr) hint->setEnabled(true);
 }
 

@@ -91,8 +91,8 @@ class TutorialController : public engine::Behaviour {
     float timeScaleAfter;
   };
   void boosterLesson(const BoosterLesson& lesson);
-  // Holding plays the player's move in real time and fills `bar`; letting go freezes it and the hint
-  // breathes again.
+  // Holding plays the player's move in real time and fills `bar`; letting go freezes it (unless it has
+  // scored and is only closing) and the hint breathes again.
   void playWhileHeld(engine::Image* bar, engine::Animator* hint);
   void freezeOnRelease(engine::Animator* hint);
 };

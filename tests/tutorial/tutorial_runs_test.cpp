@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
 #include <string>
 
+#include "engine/ui/image.h"
 #include "engine/world.h"
 #include "game_flow/game_manager.h"
 #include "game_flow/settings_keys.h"
+#include "scene/jumper_values.h"
 #include "tutorial_fixture.h"
 
 namespace tutorial_testing {
@@ -41,6 +44,25 @@ TEST_F(TutorialTest, AFreshStoreAtLevelOnePlaysBothLessonsAndHandsTheGameOver) {
   EXPECT_GT(player().playerHiddenScore, scoreBefore);
   EXPECT_FALSE(stopped);
   EXPECT_FALSE(player().isFailed);
+}
+
+TEST_F(TutorialTest, LettingGoOnGreenLetsEachLessonOfLevelOneFinishItsMove) {
+  // The rule the menu states, as a match judges it: a move let go once it has scored (its bar green)
+  // finishes on its own; the lessons teach that, not "hold until you land".
+  startMatchAt(1);
+  for (const auto& [key, bar] : {std::pair{keys::TUTORIAL_1, "Tutorial 1 Card Fill Bar"},
+                                 std::pair{keys::TUTORIAL_2, "Tutorial 2 Card Fill Bar"}}) {
+    ASSERT_TRUE(runUntil([this] { return timeScale() == 0.0f; }, 30 * kSecond)) << key.name << " never came";
+    finger->held = true;
+    ASSERT_TRUE(runUntil([this] { return player().finishing(); }, 10 * kSecond)) << key.name;
+    runFrames(1);
+    const engine::GameObject* fill = world.findByName(bar);
+    ASSERT_NE(fill, nullptr) << bar;
+    EXPECT_EQ(fill->getComponent<engine::Image>()->color, scene::jumper_values::kMoveBarSafe) << bar;
+    finger->held = false;
+    EXPECT_TRUE(runUntil([key] { return keys::read(key) == 1; }, 2 * kSecond))
+        << "let go on green, the move of " << key.name << " never finished";
+  }
 }
 
 // Each later level's lesson: the earlier ones are marked done as the level loads, the hint comes up while

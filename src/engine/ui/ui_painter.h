@@ -14,6 +14,7 @@ namespace engine {
 
 struct Color {
   float r = 1.0f, g = 1.0f, b = 1.0f, a = 1.0f;
+  friend bool operator==(const Color&, const Color&) = default;
 };
 
 // A picture in memory: RGBA, 8 bits a channel, rows from the top.
