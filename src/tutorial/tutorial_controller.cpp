@@ -90,13 +90,14 @@ void TutorialController::Update() {
     secondLesson();
   } else {
     funnyObjectLesson();
-    if (storedLevel() == kRingsLevel && notDone(keys::TUTORIAL_4)) {
+    // A lesson that has let the world go stays on until its praise, which comes as the key is written.
+    if (storedLevel() == kRingsLevel && (notDone(keys::TUTORIAL_4) || awaitsBoosterPass_)) {
       boosterLesson({names::kRings, &TutorialController::isRingDetected, &TutorialController::passThroughTheCircleText,
-                     kRingsHint, kRingsTimeScale});
+                     kRingsHint, kRingsTimeScale, keys::TUTORIAL_4});
     }
-    if (storedLevel() == kFlySawLevel && notDone(keys::TUTORIAL_5)) {
+    if (storedLevel() == kFlySawLevel && (notDone(keys::TUTORIAL_5) || awaitsBoosterPass_)) {
       boosterLesson({names::kFlySaw, &TutorialController::isFlySawDetected, &TutorialController::landOnAirboardText,
-                     kFlySawHint, kFlySawTimeScale});
+                     kFlySawHint, kFlySawTimeScale, keys::TUTORIAL_5});
     }
   }
 }
@@ -191,6 +192,15 @@ void TutorialController::funnyObjectLesson() {
 
 void TutorialController::boosterLesson(const BoosterLesson& lesson) {
   jumpers::PlayerManager& player = *playerManager;
+  if (awaitsBoosterPass_) {
+    // "Well done!" once the rings have been passed or the board landed on, not before; a miss earns none,
+    // and the lesson comes again in the next match.
+    if (done(lesson.doneKey)) {
+      show(successText, true);
+      setEnabled(false);
+    }
+    return;
+  }
   bool& detected = this->*lesson.detected;
   const engine::GameObject* booster = gameObject().world().findByName(lesson.boosterName);
   if (booster != nullptr && !detected &&
@@ -211,8 +221,7 @@ void TutorialController::boosterLesson(const BoosterLesson& lesson) {
       // The fall into the booster is seen in the same slow motion as the world around it.
       player.anim->updateMode = engine::AnimatorUpdateMode::Normal;
       show(tutorial2, false);
-      show(successText, true);
-      setEnabled(false);
+      awaitsBoosterPass_ = true;
     } else {
       player.anim->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
       playWhileHeld(secondAnimationBar.get(), secondTutorialAnimation.get());

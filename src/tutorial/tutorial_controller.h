@@ -14,6 +14,7 @@
 #include "engine/handle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game_flow/settings_keys.h"
 
 namespace jumpers {
 class PlayerManager;
@@ -89,12 +90,16 @@ class TutorialController : public engine::Behaviour {
     engine::Handle<engine::GameObject> TutorialController::*hint;
     int hintChild;
     float timeScaleAfter;
+    const keys::IntKey& doneKey;  // written by the booster when the player gets through it
   };
   void boosterLesson(const BoosterLesson& lesson);
   // Holding plays the player's move in real time and fills `bar`; letting go freezes it (unless it has
   // scored and is only closing) and the hint breathes again.
   void playWhileHeld(engine::Image* bar, engine::Animator* hint);
   void freezeOnRelease(engine::Animator* hint);
+
+  // A ring or air-board lesson has let the world go: the praise waits until the booster says it was passed.
+  bool awaitsBoosterPass_ = false;
 };
 
 }  // namespace tutorial

@@ -150,9 +150,16 @@ TEST_P(BoosterLessonTest, AHoldOnlyOutOfAnyMoveLetsTheWorldGoInSlowMotion) {
   finger->held = false;
   EXPECT_FLOAT_EQ(timeScale(), c.timeScaleAfter);
   EXPECT_FALSE(shown("Tutorial 2"));
+  EXPECT_EQ(keys::read(c.lessonKey), 0) << "the lesson is the booster's to mark done";
+  runFrames(10);
+  EXPECT_FALSE(shown("Success Text")) << "praised before the booster was passed";
+  EXPECT_FLOAT_EQ(timeScale(), c.timeScaleAfter) << "the lesson held the world again";
+
+  // The booster marks the lesson done as the player gets through it: the praise comes then.
+  keys::write(c.lessonKey, 1);
+  runFrames(1);
   EXPECT_TRUE(shown("Success Text"));
   EXPECT_FALSE(tutorial().enabled());
-  EXPECT_EQ(keys::read(c.lessonKey), 0) << "the lesson is the booster's to mark done";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -84,14 +84,18 @@ TEST_P(LevelLessonTest, TheAutoplayerCompletesTheLevelsLesson) {
   }
   useAutoplayer();
   bool hintedWhileOpen = false;
+  bool praisedWhileOpen = false;
   const bool done = runUntil(
       [&] {
         hintedWhileOpen = hintedWhileOpen || (shown(c.hintWords) && keys::read(c.lessonKey) == 0);
+        praisedWhileOpen = praisedWhileOpen || (shown("Success Text") && keys::read(c.lessonKey) == 0);
         return keys::read(c.lessonKey) == 1;
       },
       150 * kSecond);
   ASSERT_TRUE(done) << c.lessonKey.name << " was never marked done";
   EXPECT_TRUE(hintedWhileOpen);
+  EXPECT_FALSE(praisedWhileOpen) << "\"Well done!\" came before the lesson's booster was passed";
+  EXPECT_TRUE(runUntil([&] { return shown("Success Text"); }, kSecond)) << "no praise once it was";
   EXPECT_FALSE(player().isFailed);
   runFrames(kSecond);
   EXPECT_TRUE(player().enabled()) << "the lesson gave the player its input back";
