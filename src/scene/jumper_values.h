@@ -80,6 +80,18 @@ inline constexpr float kLabelStartHeight = 2.0f;
 // single gain of a match is seen arriving on the card.
 inline constexpr float kBonusLabelText = 104.0f;
 inline constexpr engine::Color kBonusLabelColor{1.0f, 0.8f, 0.1f, 1.0f};
+// A move's name over its jumper as it starts: dark words on a light card, readable on sky, mountains and
+// crowd alike; up for about the length of a move, rising half a head over that time.
+inline constexpr float kMoveNameText = 50.0f;
+inline constexpr engine::Vector2 kMoveNameCard{330.0f, 78.0f};
+inline constexpr float kMoveNameSeconds = 1.0f;
+inline constexpr float kMoveNameRise = 60.0f;
+inline constexpr float kMoveNameAboveHead = 0.3f;  // units above the label start at the head
+// Beside the head, towards the middle of the screen, clear of the side's combo badges.
+inline constexpr float kMoveNameAcross = 240.0f;
+inline constexpr engine::Color kMoveNameInk{0.16f, 0.18f, 0.28f, 1.0f};
+inline constexpr engine::Color kMoveNameCardColor{1.0f, 1.0f, 1.0f, 0.92f};
+
 // The move bar under the followed jumper: wide enough to read at a glance, thin enough to stay out of
 // the way.
 inline constexpr engine::Vector2 kMoveBarAnchor{0.5f, 0.3f};

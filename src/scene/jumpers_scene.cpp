@@ -24,6 +24,8 @@
 #include "scene/jumper_values.h"
 #include "scene/lane_keeper.h"
 #include "scene/move_bar_tint.h"
+#include "scene/move_name_popup.h"
+#include "scene/screen_pin.h"
 
 namespace scene {
 namespace {
@@ -38,6 +40,7 @@ constexpr const char* kPivotMaterial = "See-Saw Pivot";
 constexpr const char* kPlayerCostume = "Costume Player";
 constexpr const char* kAICostume = "Costume AI";
 constexpr const char* kBadgePicture = "Combo Badge";
+constexpr const char* kMoveNameCard = "Move Name Card";
 constexpr const char* kBarPicture = "Move Bar";
 
 // The badge's one state: it pops for kBadgeSeconds and then calls DeactiveCombo, which hides the badge;
@@ -70,6 +73,10 @@ void defineLook(engine::World& world) {
   defineOnce(std::string(kSkinMaterial), values::kSkin);
   defineOnce(std::string(kShoeMaterial), values::kShoe);
   engine::Pictures::defineOnce(kBadgePicture, [] { return engine::circle(static_cast<int>(values::kBadgeSize)); });
+  engine::Pictures::defineOnce(kMoveNameCard, [] {
+    return engine::roundedRectangle(static_cast<int>(values::kMoveNameCard.x),
+                                    static_cast<int>(values::kMoveNameCard.y), values::kMoveNameCard.y / 2.0f);
+  });
   engine::Pictures::defineOnce(kBarPicture, [] {
     return engine::roundedRectangle(static_cast<int>(values::kMoveBarSize.x), static_cast<int>(values::kMoveBarSize.y),
                                     values::kMoveBarSize.y / 2.0f);
@@ -199,6 +206,32 @@ jumpers::ScoreVFXController& floatingLabel(engine::World& world, GameObject& can
   return flight;
 }
 
+// The name of each move the jumper starts, on a small card pinned over its head.
+void moveNames(engine::World& world, GameObject& canvas, const Side& side, GameObject& jumper, GameObject& head) {
+  GameObject& card = uiPiece(world, std::string(side.prefix) + " Move Name", canvas, {0.0f, 0.0f},
+                             values::kMoveNameCard);
+  auto& face = flatImage(card, kMoveNameCard, values::kMoveNameCardColor);
+  face.setEnabled(false);
+  GameObject& line = uiPiece(world, std::string(side.prefix) + " Move Name Words", card, {0.5f, 0.5f},
+                             values::kMoveNameCard);
+  auto& words = line.addComponent<engine::Text>();
+  words.fontSize = values::kMoveNameText;
+  words.color = values::kMoveNameInk;
+  words.setEnabled(false);
+  auto& popup = card.addComponent<MoveNamePopup>();
+  popup.jumper = jumper.getComponent<engine::Animator>();
+  popup.words = words;
+  popup.textColor = values::kMoveNameInk;
+  popup.cardColor = values::kMoveNameCardColor;
+  popup.seconds = values::kMoveNameSeconds;
+  popup.rise = values::kMoveNameRise;
+  // The side's sign is -1 for the player on the left: its name goes to the right, the AI's to the left.
+  popup.across = -side.sign * values::kMoveNameAcross;
+  auto& pin = card.addComponent<ScreenPin>();
+  pin.target = head;
+  pin.offset = {0.0f, values::kMoveNameAboveHead, 0.0f};
+}
+
 struct ComboSide {
   GameObject* panel;
   std::array<engine::Handle<jumpers::ScoreVFXController>, kComboBadgeCount> labels;
@@ -285,6 +318,8 @@ JumperParts buildJumpers(engine::World& world, const EnvironmentParts& environme
   parts.aiComboPanel = aiCombo.panel;
   parts.playerScoreLabels = playerCombo.labels;
   parts.aiScoreLabels = aiCombo.labels;
+  moveNames(world, canvasObject, playerSide, player, playerHead);
+  moveNames(world, canvasObject, aiSide, ai, aiHead);
   parts.playerBonusLabel = floatingLabel(world, canvasObject, "Player Bonus Label", values::kPlayerBadgeAnchor,
                                          values::kBonusLabelText, values::kBonusLabelColor);
   parts.aiBonusLabel = floatingLabel(world, canvasObject, "AI Bonus Label", values::kAIBadgeAnchor,
