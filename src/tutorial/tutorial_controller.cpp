@@ -74,6 +74,9 @@ void TutorialController::Update() {
     // The lessons of level 1 leave the player's clips in real time; the match from here runs on game time.
     player->anim->updateMode = engine::AnimatorUpdateMode::Normal;
     player->setEnabled(true);
+    // A finger still down from the lesson is the lesson's: taken as a new move it would start one just
+    // before the landing.
+    engine::Input::claimPointer();
     setEnabled(false);
   }
 
@@ -222,6 +225,9 @@ void TutorialController::boosterLesson(const BoosterLesson& lesson) {
       player.anim->updateMode = engine::AnimatorUpdateMode::Normal;
       show(tutorial2, false);
       awaitsBoosterPass_ = true;
+      // The hold that let the world go is the lesson's: the jumper, given back by the booster, starts no
+      // move from it on the way through.
+      engine::Input::claimPointer();
     } else {
       player.anim->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
       playWhileHeld(secondAnimationBar.get(), secondTutorialAnimation.get());

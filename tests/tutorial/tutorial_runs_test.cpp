@@ -10,6 +10,7 @@
 #include "engine/world.h"
 #include "game_flow/game_manager.h"
 #include "game_flow/settings_keys.h"
+#include "jumpers/move_catalogue.h"
 #include "scene/jumper_values.h"
 #include "tutorial_fixture.h"
 
@@ -63,6 +64,24 @@ TEST_F(TutorialTest, LettingGoOnGreenLetsEachLessonOfLevelOneFinishItsMove) {
     EXPECT_TRUE(runUntil([key] { return keys::read(key) == 1; }, 2 * kSecond))
         << "let go on green, the move of " << key.name << " never finished";
   }
+}
+
+TEST_F(TutorialTest, AFingerStillDownWhenTheLessonsHandOverStartsNoMoveUntilItLifts) {
+  startMatchAt(1);
+  passFirstLesson();
+  ASSERT_TRUE(runUntil([this] { return timeScale() == 0.0f; }, 30 * kSecond)) << "the second lesson never came";
+  finger->held = true;
+  ASSERT_TRUE(runUntil([] { return keys::read(keys::TUTORIAL_2) == 1; }, 10 * kSecond));
+  // Still down, low on the way to the see-saw: taken as a new move it would land in it.
+  bool moved = false;
+  runUntil(
+      [&] {
+        moved = moved || !jumpers::isNonMoveState(player().anim->currentStateName());
+        return player().isGrounded;
+      },
+      3 * kSecond);
+  EXPECT_FALSE(moved) << "the lesson's finger started a move";
+  EXPECT_FALSE(player().isFailed);
 }
 
 // Each later level's lesson: the earlier ones are marked done as the level loads, the hint comes up while

@@ -53,7 +53,8 @@ class Input {
   // from the scene) belongs to it: from that press until the finger has lifted, the game sees no finger at
   // all. So a tap on Pause in mid-air starts no move (which its release would freeze, and the landing would
   // then break the see-saw), a tap on the pause menu's card plays nothing behind it, and a tap on a lesson's
-  // marker is not also a reach. Called by the interface in the frame of the press.
+  // marker is not also a reach. Called by the interface in the frame of the press, and by a lesson that
+  // hands the game back while the finger that answered it is still down.
   static void claimPointer();
   // The finger as it is, for the interface and the replay recorder: every press and release, the ones the
   // interface claimed included.
