@@ -1,5 +1,6 @@
 // The sweep's summary lines read back into win rates and scores: wins on time and by the opponent's crash
-// count alike, losses and failed landings do not, and lines that are not summaries are left out.
+// count alike, losses, failed landings and matches that never finished do not, and lines that are not
+// summaries are left out.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -29,6 +30,28 @@ TEST(SweepTable, SummaryLinesAddUpByAutoplayerAndLevel) {
   EXPECT_DOUBLE_EQ(careful.aiLateRate(), 0.5);
   EXPECT_EQ(table.at("greedy").at(30).wins, 0);
   EXPECT_EQ(table.at("greedy").at(1).wins, 1);
+}
+
+// An idle player in a lesson that waits for it never reaches a result; the match still counts against its
+// win rate, whatever name the game gives the end it did not reach, and the table says how many there were.
+TEST(SweepTable, MatchesThatNeverFinishedCountAsPlayedAndNotWon) {
+  std::istringstream sweep(
+      "idle match 1: level 2, unfinished, player 0, AI 0, 0 s, no boosters; AI's last third +0\n"
+      "idle match 1: level 2, stuck (no result after 600 s), player 0, AI 0, 0 s, no boosters; AI's last third +0\n"
+      "idle match 1: level 2, won (the AI failed), player 0, AI 40, 8 s, no boosters; AI's last third +0\n"
+      "idle match 1: level 5, lost, player 0, AI 150, 36 s, no boosters; AI's last third +40\n");
+  int skipped = 0;
+  const balance_report::Table table = balance_report::readSweep(sweep, skipped);
+  EXPECT_EQ(skipped, 0);
+  const balance_report::Cell& idle = table.at("idle").at(2);
+  EXPECT_EQ(idle.matches, 3);
+  EXPECT_EQ(idle.wins, 1);
+  EXPECT_EQ(idle.unfinished, 2);
+  EXPECT_EQ(idle.onTime, 0);
+  EXPECT_EQ(table.at("idle").at(5).unfinished, 0);
+  std::ostringstream out;
+  balance_report::printTable(table, out);
+  EXPECT_NE(out.str().find("\nunfinished, counted as not won: idle 2: 2 of 3\n"), std::string::npos) << out.str();
 }
 
 TEST(SweepTable, TheTablePrintsOneRowPerLevelWithEveryAutoplayer) {

@@ -9,14 +9,16 @@ namespace balance_report {
 
 std::optional<Match> parseLine(const std::string& line) {
   static const std::regex summary(
-      R"(^(\w+) match \d+: level (\d+), (won \(the AI failed\)|won|lost|failed), player (\d+), AI (\d+), .*; AI's last third \+(\d+)$)");
+      R"(^(\w+) match \d+: level (\d+), ([a-z][^,]*), player (\d+), AI (\d+), .*; AI's last third \+(\d+)$)");
   std::smatch found;
   if (!std::regex_match(line, found, summary)) return std::nullopt;
   Match match;
   match.mode = found[1];
   match.level = std::stoi(found[2]);
-  match.won = found[3].str().rfind("won", 0) == 0;
-  match.onTime = found[3] == "won" || found[3] == "lost";
+  const std::string result = found[3];
+  match.won = result.rfind("won", 0) == 0;
+  match.onTime = result == "won" || result == "lost";
+  match.unfinished = !match.won && result != "lost" && result != "failed";
   match.player = std::stoi(found[4]);
   match.ai = std::stoi(found[5]);
   match.aiScoredLate = std::stoi(found[6]) > 0;
@@ -39,6 +41,7 @@ Table readSweep(std::istream& in, int& skipped) {
     cell.ai += match->ai;
     cell.onTime += match->onTime ? 1 : 0;
     cell.aiLate += match->onTime && match->aiScoredLate ? 1 : 0;
+    cell.unfinished += match->unfinished ? 1 : 0;
   }
   return table;
 }
@@ -73,6 +76,18 @@ void printTable(const Table& table, std::ostream& out) {
       out << buffer;
     }
     out << "\n";
+  }
+  std::string unfinished;
+  for (const auto& [mode, byLevel] : table) {
+    for (const auto& [level, cell] : byLevel) {
+      if (cell.unfinished == 0) continue;
+      std::snprintf(buffer, sizeof buffer, " %s %d: %d of %d,", mode.c_str(), level, cell.unfinished, cell.matches);
+      unfinished += buffer;
+    }
+  }
+  if (!unfinished.empty()) {
+    unfinished.pop_back();
+    out << "unfinished, counted as not won:" << unfinished << "\n";
   }
 }
 
