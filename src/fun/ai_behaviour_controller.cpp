@@ -1,5 +1,5 @@
-// The AI's decisions: the dice of the match, the guard over each jump's landing, the booster guard and the
-// per-jump score cap; and its catch and act.
+// The AI's decisions: the dice of the match, the guard over each jump's landing (a safe one unless it takes
+// its pressed risk), the booster guard and the per-jump score cap; and its catch and act.
 #include "fun/ai_behaviour_controller.h"
 
 #include <cmath>
@@ -14,6 +14,7 @@
 #include "jumpers/ai_manager.h"
 #include "jumpers/body_renderer.h"
 #include "jumpers/move_catalogue.h"
+#include "jumpers/player_manager.h"
 #include "presentation/camera_script.h"
 
 namespace fun {
@@ -24,7 +25,7 @@ using boosters::names::kFunnyObject;
 using boosters::names::kFunnyObjects;
 using boosters::names::kRings;
 
-// The planned crash falls on one of these jumps (the upper bound excluded).
+// The planned crash may come from one of these jumps on (the upper bound excluded), once pressed.
 constexpr int kFirstCrashJump = 3;
 constexpr int kPastLastCrashJump = 6;
 // The five scored jumps share the maximum 1 : 2 : 3 : 4 : 5, fifteen shares in all.
@@ -88,7 +89,7 @@ void AIBehaviourController::Start() {
 }
 
 void AIBehaviourController::Update() {
-  if (isGameFail) {
+  if (RisksThisJump()) {
     FailAI();
   } else {
     CheckFailCondition();
@@ -102,9 +103,27 @@ void AIBehaviourController::Update() {
     } else {
       CheckBooster();
     }
-  } else if (placed->name == kRings || placed->name == kFlySaw) {
+  } else if (placed->name == kRings) {
     FailBooster();
+  } else if (placed->name == kFlySaw) {
+    // A spoiled saw fails the AI's landing, so unpressed the AI lands on the board as if its dice said pass.
+    if (Pressed()) {
+      FailBooster();
+    } else {
+      CheckBooster();
+    }
   }
+}
+
+bool AIBehaviourController::Pressed() const {
+  const auto* ai = aiManager.get();
+  const auto* player = ai != nullptr ? ai->playerManager.get() : nullptr;
+  return player != nullptr && player->jumpPlays > 0;
+}
+
+bool AIBehaviourController::RisksThisJump() const {
+  const auto* ai = aiManager.get();
+  return isGameFail && !failedAcrobat && ai != nullptr && ai->pointIndex + 1 >= failJumpIndex && Pressed();
 }
 
 float AIBehaviourController::HeightAboveJumpPoint() const {
@@ -123,8 +142,8 @@ void AIBehaviourController::CheckFailCondition() {
 
 void AIBehaviourController::FailAI() {
   auto* ai = aiManager.get();
-  if (ai == nullptr || failedAcrobat) return;
-  if (ai->pointIndex + 1 == failJumpIndex && HeightAboveJumpPoint() < kCrashHeight && Falling() && ai->aiTurn) {
+  if (ai == nullptr || !RisksThisJump()) return;
+  if (HeightAboveJumpPoint() < kCrashHeight && Falling() && ai->aiTurn) {
     failedAcrobat = true;
     ai->StartFailAcrobat();
   }

@@ -1,8 +1,21 @@
 // AIBehaviourController: the AI's decisions and its fun acts. At the start of a match it throws the dice for
-// a crash on jump 3, 4 or 5 and for spoiling its booster; every frame it stops the AI's moves before a safe
-// landing, or starts the failure move low in the fall of the planned jump; it also caps the AI's points per
-// jump. When it catches one of its funny objects it performs the act, as the player does, with its own
-// facings and its own end: straight back into its acrobatics.
+// a crash from jump 3, 4 or 5 on and for spoiling its booster; every frame it stops the AI's moves before a
+// safe landing, or, on the jump it takes its risk, starts the failure move low in the fall; it also caps
+// the AI's points per jump. When it catches one of its funny objects it performs the act, as the player
+// does, with its own facings and its own end: straight back into its acrobatics.
+//
+// The crash and the spoiled saw are the game's gift to a player who is outflown: either ends the match as
+// the player's win. A gift that came whether or not the player played would pay a player who put the phone
+// down, so the AI takes those risks only when pressed: on a jump that answers a player's jump with a move
+// completed or a funny object caught in it (PlayerManager::jumpPlays). Unpressed, the AI flies safely; a
+// planned crash then waits for the first pressed jump from the planned one on, so a player who plays keeps
+// the whole chance the level's odds give, and one who sits a jump out only puts it off. The weighing:
+// - "only when the player is ahead" would take the gift from the very player it is for, the one behind;
+// - "once the player has played at all" would still pay a player who tapped once and put the phone down;
+// - "pressed on this jump" asks for play right before the risk, which every playing player gives anyway.
+// Every jump but the risked one keeps the 35-unit stop, in a match with a planned crash too: without it a
+// move started low in the fall could land the AI in its body, a crash that nobody pressed for.
+// A spoiled ring is not held back: it costs the AI the ring's bonus and hands the player nothing.
 #pragma once
 
 #include <string>
@@ -39,7 +52,7 @@ class AIBehaviourController : public FunPerformer {
   int randomFunObject = 0;                           // which funny object (child 0, 1 or 2) the AI reaches for
   bool isBoosterFail = false;
   bool isGameFail = false;
-  int failJumpIndex = 0;       // the 1-based jump of the planned crash: 3, 4 or 5
+  int failJumpIndex = 0;       // the first 1-based jump the planned crash may come on: 3, 4 or 5
   bool failedAcrobat = false;  // a failure move has been started; at most one per match
 
   void Start() override;
@@ -58,6 +71,11 @@ class AIBehaviourController : public FunPerformer {
   static int LimitAlgo(int _min, int _max, int _jumpNumber);
   static int ToNearestTen(float _number);
 
+  // Whether the player's last jump holds a move completed or a funny object caught; false with no player.
+  bool Pressed() const;
+  // Whether this jump is the one of the planned crash: planned, not yet started, from the planned jump on,
+  // and pressed. On every other jump the AI lands safely.
+  bool RisksThisJump() const;
   void CheckFailCondition();
   void FailAI();
   void CheckFunnyObject();

@@ -120,7 +120,10 @@ void PlayerFunController::OnTriggerEnter(const engine::Collider& other) {
 
 void PlayerFunController::ProcessBeforeTurning() {
   auto* jumper = playerManager.get();
-  if (jumper != nullptr) jumper->playerHiddenScore += kBonus;
+  if (jumper != nullptr) {
+    jumper->playerHiddenScore += kBonus;
+    jumper->jumpPlays += 1;
+  }
   showBonus(kBonus);
   hide(tutorial3);
   if (storedLevel() == kTutorialLevel) show(successText);

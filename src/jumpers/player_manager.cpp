@@ -103,6 +103,7 @@ void PlayerManager::ExecuteJump() {
   Invoke("SetTurn", kTurnDelay);
   anim->SetTrigger(triggers::kIdle);
   isGrounded = false;
+  jumpPlays = 0;
 }
 
 void PlayerManager::SetTurn() { playerTurn = true; }
@@ -329,6 +330,7 @@ void PlayerManager::EndAnimation() {
     comboIndex = 1;
     playerHiddenScore += 10;
   }
+  if (!isFailed) jumpPlays += 1;
   currentTime = static_cast<float>(now);
   isFinishing = true;
 }

@@ -56,6 +56,10 @@ class PlayerManager : public engine::Behaviour {
   engine::Handle<engine::GameObject> animationProgressCanvas;         // (scene) holder of the move bar
   engine::Handle<engine::Image> animationBarImage;                    // (scene) the move progress bar
   int playerHiddenScore = 0;                                          // the deciding score
+  // What the player played in its current jump, or in its last one while the AI flies: moves completed and
+  // funny objects caught (rings passed are not counted: keeping still passes them). The AI takes the risks
+  // that can hand the player the match only on a jump that answers one of these (fun/ai_behaviour_controller).
+  int jumpPlays = 0;
   float allVelocity = 0.0f;                          // push of the approach slow-down, read by the fun buttons
   engine::Handle<engine::GameObject> funController;  // (scene) the fun-button panel
 

@@ -1,6 +1,7 @@
 // The AI's booster guard: the dice thrown at the start of a match decide whether the AI passes its ring
 // group or fly saw cleanly (the rings' 100 hidden points, the saw's throw back up) or spoils it with a twist
-// started just above it, and the level's odds for the AI's booster kind load the dice.
+// started just above it, and the level's odds for the AI's booster kind load the dice. A spoiled saw fails
+// the AI and so hands the player the match: it is spoiled only on a jump the player pressed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,6 +31,8 @@ class AIBoosterTest : public booster_testing::BoosterTest {
     runFrames(2);
     // The match hands its launch strength along with every turn, and the AI's bounce is a share of it.
     ai->force = scene::match_values::kForce;
+    // The player's last jump held a move: the AI is pressed, and its dice alone decide.
+    player->jumpPlays = 1;
   }
 
   // The level gives the AI that booster kind, passed at these odds.
@@ -119,7 +122,9 @@ class AIBoosterTest : public booster_testing::BoosterTest {
 struct Dice {
   const char* name;
   int mode;
-  bool spoil;
+  bool spoil;    // what the dice say
+  bool pressed;  // the player's last jump held play
+  bool spoiled;  // what the AI does
 };
 
 class AIBoosterGuardTest : public AIBoosterTest, public testing::WithParamInterface<Dice> {};
@@ -127,14 +132,20 @@ class AIBoosterGuardTest : public AIBoosterTest, public testing::WithParamInterf
 TEST_P(AIBoosterGuardTest, TheAISpoilsItsBoosterWithATwistOrPassesItAsItsDiceSay) {
   const Dice& d = GetParam();
   guard.isBoosterFail = d.spoil;
-  expectFollows(fallOntoBooster(d.mode), d.mode, d.spoil);
+  player->jumpPlays = d.pressed ? 1 : 0;
+  expectFollows(fallOntoBooster(d.mode), d.mode, d.spoiled);
 }
 
+// Unpressed, the AI still throws away its rings when its dice say so (that costs it their bonus and gives
+// the player nothing), but lands on the saw, whose spoiling would end the match as the player's win.
 INSTANTIATE_TEST_SUITE_P(AIBooster, AIBoosterGuardTest,
-                         testing::Values(Dice{"RingsSpoiled", boosters::kRingMode, true},
-                                         Dice{"RingsPassed", boosters::kRingMode, false},
-                                         Dice{"FlySawSpoiled", boosters::kFlySawMode, true},
-                                         Dice{"FlySawPassed", boosters::kFlySawMode, false}),
+                         testing::Values(Dice{"RingsSpoiled", boosters::kRingMode, true, true, true},
+                                         Dice{"RingsPassed", boosters::kRingMode, false, true, false},
+                                         Dice{"RingsSpoiledUnpressed", boosters::kRingMode, true, false, true},
+                                         Dice{"FlySawSpoiled", boosters::kFlySawMode, true, true, true},
+                                         Dice{"FlySawPassed", boosters::kFlySawMode, false, true, false},
+                                         Dice{"FlySawLandedUnpressed", boosters::kFlySawMode, true, false, false},
+                                         Dice{"FlySawPassedUnpressed", boosters::kFlySawMode, false, false, false}),
                          [](const testing::TestParamInfo<Dice>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- the dice over many seeds

@@ -1,5 +1,6 @@
 // The AI's decisions: the score cap per jump, the dice of a match, the 35-unit stop before a safe
-// landing, the stop near its booster and the planned crash ("twist" low in the fall of jump 3, 4 or 5).
+// landing, the stop near its booster and the planned crash ("twist" low in the fall of jump 3, 4 or 5, or
+// of the first later jump, on a jump that answers a player's jump with play in it).
 #include <gtest/gtest.h>
 
 #include <set>
@@ -176,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(Heights, SafeStopTest,
                                          StopCase{"Rising", 20.0f, 4.0f, true, true, false, false},
                                          StopCase{"OffItsTurn", 20.0f, -4.0f, false, true, false, false},
                                          StopCase{"BeforeTheMatch", 20.0f, -4.0f, true, false, false, false},
-                                         StopCase{"WithACrashPlanned", 20.0f, -4.0f, true, true, true, false},
+                                         // The crash is planned for jump 5; this is jump 1.
+                                         StopCase{"WithACrashPlannedLater", 20.0f, -4.0f, true, true, true, true},
                                          StopCase{"RisingNearItsRings", 20.0f, 4.0f, true, true, false, true,
                                                   boosters::names::kRings},
                                          StopCase{"RisingNearItsFunnyObjects", 20.0f, 4.0f, true, true, false, true,
@@ -188,6 +190,7 @@ TEST_F(AIBehaviourTest, ThePlannedCrashFiresTwistOnceLowInTheFallOfItsJump) {
   decisions->isGameFail = true;
   decisions->failJumpIndex = 4;
   ai->aiTurn = true;
+  player->jumpPlays = 1;
 
   ai->pointIndex = 2;  // jump 3
   place(5.0f, -6.0f);
@@ -214,33 +217,80 @@ TEST_F(AIBehaviourTest, ThePlannedCrashFiresTwistOnceLowInTheFallOfItsJump) {
   EXPECT_FALSE(ai->anim->isName("Twist")) << "one failure move per match";
 }
 
-TEST_F(AIBehaviourTest, WithACrashPlannedTheOtherJumpsKeepTheirMovesToTheLanding) {
+// The crash hands the player the match, so it comes only on a jump that answers a player's jump with a
+// move completed or a funny object caught in it; an idle player's jump leaves the AI landing safely, and
+// the crash waits for the first pressed jump from the planned one on.
+struct PressCase {
+  const char* name;
+  int jump;         // the AI's jump, 1-based
+  int playerPlays;  // what the player played in its last jump
+  bool alreadyFailedOnce;
+  bool crashes;  // "twist" starts low in the fall; otherwise the AI stops its moves for a safe landing
+};
+
+class PressedCrashTest : public AIBehaviourTest, public testing::WithParamInterface<PressCase> {};
+
+TEST_P(PressedCrashTest, ThePlannedCrashComesOnlyOnAJumpThePlayerPressed) {
+  const PressCase& c = GetParam();
   showJumpers();
   decisions->isGameFail = true;
-  decisions->failJumpIndex = 5;
+  decisions->failJumpIndex = 4;
+  decisions->failedAcrobat = c.alreadyFailedOnce;
+  player->jumpPlays = c.playerPlays;
+  ai->pointIndex = c.jump - 1;
   ai->aiTurn = true;
   ai->canAcrobat = true;
-  ai->pointIndex = 1;
-  place(3.0f, -6.0f);
+  place(5.0f, -6.0f);
   decisions->Update();
-  EXPECT_TRUE(ai->canAcrobat);
-  EXPECT_FALSE(decisions->failedAcrobat);
+  EXPECT_EQ(decisions->failedAcrobat, c.crashes || c.alreadyFailedOnce);
+  EXPECT_EQ(ai->canAcrobat, c.crashes) << "a jump without the crash is stopped for a safe landing";
+  runFor(0.1f);
+  EXPECT_EQ(ai->anim->isName("Twist"), c.crashes);
 }
 
-TEST_F(AIBehaviourTest, ThePlannedJumpEndsInABrokenSeeSaw) {
-  showJumpers();
-  runFrames(3);
-  // A small allowance (30 on jump 3) is spent on the way up, so no ordinary move still runs low in the
-  // fall and the twist starts at once.
-  config->aiMaxScore = 150;
-  decisions->isGameFail = true;
-  decisions->failJumpIndex = 3;
-  ai->pointIndex = 2;
-  ai->Jump(1000.0f);
-  ASSERT_TRUE(runUntil([&] { return ai->isFailed || ai->pointIndex == 3; }, 6.0f));
+INSTANTIATE_TEST_SUITE_P(
+    Jumps, PressedCrashTest,
+    testing::Values(PressCase{"PressedOnThePlannedJump", 4, 1, false, true},
+                    PressCase{"IdleOnThePlannedJump", 4, 0, false, false},
+                    PressCase{"PressedOnAJumpAfterAnIdlePlannedOne", 5, 2, false, true},
+                    PressCase{"PressedWellAfterThePlannedJump", 7, 1, false, true},
+                    PressCase{"IdleAfterThePlannedJump", 6, 0, false, false},
+                    PressCase{"PressedBeforeThePlannedJump", 3, 1, false, false},
+                    PressCase{"PressedAfterTheOneFailureMoveWasSpent", 4, 1, true, false}),
+    [](const testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });
+
+class PlannedJumpTest : public AIBehaviourTest {
+ protected:
+  // The AI flies its planned jump 3 with a crash planned on it, the player's last jump holding `plays`.
+  void flyThePlannedJump(int plays) {
+    showJumpers();
+    runFrames(3);
+    // A small allowance (30 on jump 3) is spent on the way up, so no ordinary move still runs low in the
+    // fall and the twist starts at once.
+    config->aiMaxScore = 150;
+    decisions->isGameFail = true;
+    decisions->failJumpIndex = 3;
+    player->jumpPlays = plays;
+    ai->pointIndex = 2;
+    ai->Jump(1000.0f);
+    ASSERT_TRUE(runUntil([&] { return ai->isFailed || ai->pointIndex == 3; }, 6.0f));
+  }
+};
+
+TEST_F(PlannedJumpTest, PressedThePlannedJumpEndsInABrokenSeeSaw) {
+  flyThePlannedJump(1);
   EXPECT_TRUE(ai->isFailed);
   EXPECT_TRUE(parts.brokenSeesaw->activeSelf());
   EXPECT_TRUE(logged(", Won")) << "the AI's crash is the player's win";
+}
+
+TEST_F(PlannedJumpTest, UnpressedThePlannedJumpLandsCleanlyAndHandsNoWin) {
+  flyThePlannedJump(0);
+  EXPECT_FALSE(ai->isFailed);
+  EXPECT_EQ(ai->pointIndex, 3) << "handed over";
+  EXPECT_FALSE(parts.brokenSeesaw->activeSelf());
+  EXPECT_FALSE(logged(", Won"));
+  EXPECT_FALSE(decisions->failedAcrobat) << "the crash is still to come";
 }
 
 TEST_F(AIBehaviourTest, WithoutACrashTheSameJumpLandsCleanly) {

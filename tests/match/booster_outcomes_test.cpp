@@ -95,6 +95,9 @@ TEST(FunOutcomeTest, TheAICatchesItsFunnyObjectWhenItsDiceSaySo) {
     const auto result = play(kAIFunLevel, seed);
     ASSERT_NE(result.outcome, "") << "seed " << seed << " never ended";
     if (contains(result.boosters, "AI funny objects not reached")) continue;
+    // On the jump of its planned crash the AI stops no move for anything, so from the fifth jump on, where
+    // the funny objects hang, its moves may touch one by chance whatever its dice said (seed 5).
+    if (result.aiFailed && result.aiCrashJump >= 5 && result.aiBoosterFail) continue;
     const bool didCatch = contains(result.boosters, "AI funny objects caught ");
     EXPECT_EQ(didCatch, !result.aiBoosterFail) << "seed " << seed << ": " << result.boosters;
     caught += didCatch ? 1 : 0;

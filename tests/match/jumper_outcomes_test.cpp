@@ -1,6 +1,6 @@
 // Whole matches through the game's own scene with the autoplayer's finger: careful play wins the first
-// level, a certain planned crash of the AI hands the player the match on jump 3, 4 or 5, and greedy play
-// breaks the see-saw in some matches and sees the fail panel.
+// level, a certain planned crash of the AI hands a playing player the match on jump 3, 4 or 5 but not a
+// player who only watches, and greedy play breaks the see-saw in some matches and sees the fail panel.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,6 +12,7 @@
 
 #include "engine/null/memory_settings_store.h"
 #include "engine/settings_store.h"
+#include "game_flow/settings_keys.h"
 #include "match/jumper_match_harness.h"
 
 namespace {
@@ -24,6 +25,18 @@ class JumperOutcomeTest : public testing::Test {
   match_testing::JumperMatchResult play(int level, const std::string& mode, std::uint32_t seed,
                                         const std::string& assets = SEESAW_SOURCE_ASSETS) {
     engine::installSettings(std::make_unique<engine::MemorySettingsStore>());
+    return match_testing::playJumperMatch(level, mode, seed, assets);
+  }
+
+  // As a player back on an early level with every lesson behind it: the lessons would hold an idle
+  // player's match for ever.
+  match_testing::JumperMatchResult playAfterTheLessons(int level, const std::string& mode, std::uint32_t seed,
+                                                       const std::string& assets = SEESAW_SOURCE_ASSETS) {
+    engine::installSettings(std::make_unique<engine::MemorySettingsStore>());
+    for (const keys::IntKey& lesson : {keys::TUTORIAL_1, keys::TUTORIAL_2, keys::TUTORIAL_3, keys::TUTORIAL_4,
+                                       keys::TUTORIAL_5}) {
+      keys::write(lesson, 1);
+    }
     return match_testing::playJumperMatch(level, mode, seed, assets);
   }
 };
@@ -72,6 +85,15 @@ TEST_F(CertainCrashTest, TheAICrashesOnJumpThreeFourOrFiveAndThePlayerWins) {
     EXPECT_GE(result.aiCrashJump, 3) << "seed " << seed;
     EXPECT_LE(result.aiCrashJump, 5) << "seed " << seed;
     EXPECT_TRUE(result.winPanelShown) << "seed " << seed;
+  }
+}
+
+TEST_F(CertainCrashTest, AnIdlePlayerNeverPressesTheAIIntoItsCrashAndLoses) {
+  for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+    const auto result = playAfterTheLessons(1, "idle", seed, folder.string());
+    EXPECT_EQ(result.outcome, "Lose") << "seed " << seed;
+    EXPECT_FALSE(result.aiFailed) << "seed " << seed;
+    EXPECT_GT(result.aiHiddenScore, 0) << "seed " << seed;
   }
 }
 
