@@ -67,6 +67,14 @@ constexpr int kAIFunWorth = -25;
 constexpr int kAIFlySawWorth = 60;
 constexpr int kFirstDuelLevel = 5;
 
+// Rings pay their 100-point bonus (boosters::RingsParentController::kBonus) to a player who only keeps
+// still, since any jumper out of a move falls through them. Where the player meets rings the AI's band is
+// never below that bonus and 20 more (two single moves, room for the AI's moves to fall a little short of
+// its band), so that a player who never touches the screen cannot win on the rings alone; a player who
+// plays scores far above it (careful about 200 at level 5, the one level the floor lifts).
+constexpr int kRingsBonus = 100;
+constexpr int kRingsFloorMoves = 20;
+
 // Chance of a planned crash: generous while the player learns, never below 5 so even the best AI stumbles.
 constexpr std::array<Anchor, 3> kFail{{{1, 40}, {10, 22}, {30, 5}}};
 
@@ -106,7 +114,8 @@ int aiMaxScore(int level, Booster playerBooster, Booster aiBooster) {
     if (aiBooster == Booster::Fun) worth -= kAIFunWorth;
     if (aiBooster == Booster::FlySaw) worth -= kAIFlySawWorth;
   }
-  return curve(kMaxScore, level, 10) + worth;
+  const int band = curve(kMaxScore, level, 10) + worth;
+  return playerBooster == Booster::Ring ? std::max(band, kRingsBonus + kRingsFloorMoves) : band;
 }
 
 // A lower band at three fifths of the maximum, on the same multiples of ten.

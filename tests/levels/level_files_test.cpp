@@ -17,7 +17,9 @@
 #include <utility>
 #include <vector>
 
+#include "boosters/rings_parent_controller.h"
 #include "game_flow/name_generator.h"
+#include "levels/level_rules.h"
 #include "levels/level_sequence.h"
 #include "support/scratch_folder.h"
 
@@ -365,6 +367,36 @@ TEST_F(PlayableLevels, TheAIsMaximumScoreGrowsFromBeatableToAPlateauNearCarefulP
       EXPECT_GE(maxScore, last->second) << levelFileName(n);
     }
     lastByPairing[pairing] = maxScore;
+  }
+}
+
+// Rings pay their bonus to any jumper that falls through them out of a move, so to a player who never
+// touches the screen too: the AI's band leaves such a player two moves short at least.
+TEST_F(PlayableLevels, WhereThePlayerMeetsRingsTheAIOutscoresTheirBonusAlone) {
+  for (int n = 1; n <= kLastLevel; ++n) {
+    if (boosterOf(level(n), kPlayer) != Booster::Ring) continue;
+    EXPECT_GE(whole(level(n), "aiMaxScore"), boosters::RingsParentController::kBonus + 20) << levelFileName(n);
+  }
+}
+
+// The hand-made levels sit on the same band as the generated ones: a rule changed in src/levels/ shows here
+// until the files made by hand follow it.
+TEST_F(PlayableLevels, TheHandMadeLevelsHoldTheScoreBandTheLevelRulesGive) {
+  const auto rulesBooster = [](Booster booster) {
+    switch (booster) {
+      case Booster::Ring: return levels::Booster::Ring;
+      case Booster::FlySaw: return levels::Booster::FlySaw;
+      case Booster::Fun: return levels::Booster::Fun;
+      case Booster::None: break;
+    }
+    return levels::Booster::None;
+  };
+  for (int n = 1; n < kFirstGeneratedLevel; ++n) {
+    SCOPED_TRACE(levelFileName(n));
+    const levels::Booster player = rulesBooster(boosterOf(level(n), kPlayer));
+    const levels::Booster ai = rulesBooster(boosterOf(level(n), kAi));
+    EXPECT_EQ(whole(level(n), "aiMaxScore"), levels::aiMaxScore(n, player, ai));
+    EXPECT_EQ(whole(level(n), "aiMinScore"), levels::aiMinScore(n, player, ai));
   }
 }
 

@@ -1,6 +1,7 @@
 // Whole matches through the game's own scene with the autoplayer's finger: careful play wins the first
 // level, a certain planned crash of the AI hands a playing player the match on jump 3, 4 or 5 but not a
-// player who only watches, and greedy play breaks the see-saw in some matches and sees the fail panel.
+// player who only watches, who wins no match at all, and greedy play breaks the see-saw in some matches and
+// sees the fail panel.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -94,6 +95,24 @@ TEST_F(CertainCrashTest, AnIdlePlayerNeverPressesTheAIIntoItsCrashAndLoses) {
     EXPECT_EQ(result.outcome, "Lose") << "seed " << seed;
     EXPECT_FALSE(result.aiFailed) << "seed " << seed;
     EXPECT_GT(result.aiHiddenScore, 0) << "seed " << seed;
+  }
+}
+
+// Levels and seeds on which the game once handed the idle player the match: by the AI's crash
+// (levels 2, 5, 10), by the AI spoiling its flying saw (levels 5, 50), or by the rings that paid a player
+// who keeps still more than the AI's band (level 5, seeds 1 and 6); and level 3, the rings lesson's level,
+// whose band is the lowest above the rings' bonus.
+TEST_F(JumperOutcomeTest, AnIdlePlayerWinsNoMatch) {
+  struct Match {
+    int level;
+    std::uint32_t seed;
+  };
+  for (const Match& match : {Match{2, 4}, Match{3, 1}, Match{5, 1}, Match{5, 4}, Match{5, 5}, Match{5, 6},
+                             Match{10, 4}, Match{10, 5}, Match{50, 4}}) {
+    const auto result = playAfterTheLessons(match.level, "idle", match.seed);
+    const std::string which = "level " + std::to_string(match.level) + ", seed " + std::to_string(match.seed);
+    EXPECT_EQ(result.outcome, "Lose") << which << ": " << result.boosters;
+    EXPECT_FALSE(result.aiFailed) << which;
   }
 }
 

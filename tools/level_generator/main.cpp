@@ -19,7 +19,8 @@
 //   (5-10, 11-16, ...): each block plays each of the six pairings of two different boosters once, in a new
 //   order, and no side meets the same booster on three levels running.
 // - Difficulty (src/levels/level_rules.cpp): aiMaxScore 70 at level 1, 220 at 10, 330 at 30, 355 from 120 on, plus or
-//   minus what the level's boosters are worth to each side from level 5; aiMinScore three fifths of it;
+//   minus what the level's boosters are worth to each side from level 5, and never below 120 where the
+//   player meets rings (their 100 come to a player who keeps still); aiMinScore three fifths of it;
 //   aiFailPossibility 40 % at level 1 down to 5 % at 30 and no lower; the ring, saw and fun possibilities
 //   rise from about 50 % to the mid 90s.
 // - Opponent names come from the table the win panel announces the next opponent with
