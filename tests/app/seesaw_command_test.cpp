@@ -192,7 +192,8 @@ TEST(SeesawCommand, HeadlessMatchesPrintOneSummaryLinePerMatchAndCarryTheLevelOv
       runSeesaw({"--headless", "--matches", "2", "--autoplay", "careful", "--seed", "4", "--data-dir", data});
   std::filesystem::remove_all(data);
   EXPECT_EQ(result.exitStatus, 0) << result.standardError;
-  const std::regex line(R"(match (\d): level (\d+), (won|won \(the AI failed\)|lost|failed), player \d+, AI \d+, \d+ s, (no boosters|(player|AI) (rings|fly saw|funny objects) [A-Za-z ]+(, AI (rings|fly saw|funny objects) [A-Za-z ]+)?); AI's last third [+-]\d+)");
+  const std::regex line(
+      R"(match (\d): level (\d+), (won|won \(the AI failed\)|lost|failed), player \d+, AI \d+, \d+ s, (no boosters|(player|AI) (rings|fly saw|funny objects) [A-Za-z ]+(, AI (rings|fly saw|funny objects) [A-Za-z ]+)?); AI's last third [+-]\d+)");
   std::vector<int> levels;
   std::vector<std::string> results;
   std::istringstream lines(result.standardOutput);

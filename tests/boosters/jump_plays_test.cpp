@@ -3,10 +3,10 @@
 // still; each take-off starts the count again.
 #include <gtest/gtest.h>
 
-#include "support/booster_fixture.h"
 #include "engine/physics/collider.h"
 #include "fun/player_fun_controller.h"
 #include "jumpers/move_catalogue.h"
+#include "support/booster_fixture.h"
 
 namespace {
 

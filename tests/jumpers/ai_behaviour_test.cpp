@@ -248,16 +248,15 @@ TEST_P(PressedCrashTest, ThePlannedCrashComesOnlyOnAJumpThePlayerPressed) {
   EXPECT_EQ(ai->anim->isName("Twist"), c.crashes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Jumps, PressedCrashTest,
-    testing::Values(PressCase{"PressedOnThePlannedJump", 4, 1, false, true},
-                    PressCase{"IdleOnThePlannedJump", 4, 0, false, false},
-                    PressCase{"PressedOnAJumpAfterAnIdlePlannedOne", 5, 2, false, true},
-                    PressCase{"PressedWellAfterThePlannedJump", 7, 1, false, true},
-                    PressCase{"IdleAfterThePlannedJump", 6, 0, false, false},
-                    PressCase{"PressedBeforeThePlannedJump", 3, 1, false, false},
-                    PressCase{"PressedAfterTheOneFailureMoveWasSpent", 4, 1, true, false}),
-    [](const testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Jumps, PressedCrashTest,
+                         testing::Values(PressCase{"PressedOnThePlannedJump", 4, 1, false, true},
+                                         PressCase{"IdleOnThePlannedJump", 4, 0, false, false},
+                                         PressCase{"PressedOnAJumpAfterAnIdlePlannedOne", 5, 2, false, true},
+                                         PressCase{"PressedWellAfterThePlannedJump", 7, 1, false, true},
+                                         PressCase{"IdleAfterThePlannedJump", 6, 0, false, false},
+                                         PressCase{"PressedBeforeThePlannedJump", 3, 1, false, false},
+                                         PressCase{"PressedAfterTheOneFailureMoveWasSpent", 4, 1, true, false}),
+                         [](const testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });
 
 class PlannedJumpTest : public AIBehaviourTest {
  protected:

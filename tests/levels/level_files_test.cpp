@@ -384,10 +384,14 @@ TEST_F(PlayableLevels, WhereThePlayerMeetsRingsTheAIOutscoresTheirBonusAlone) {
 TEST_F(PlayableLevels, TheHandMadeLevelsHoldTheScoreBandTheLevelRulesGive) {
   const auto rulesBooster = [](Booster booster) {
     switch (booster) {
-      case Booster::Ring: return levels::Booster::Ring;
-      case Booster::FlySaw: return levels::Booster::FlySaw;
-      case Booster::Fun: return levels::Booster::Fun;
-      case Booster::None: break;
+      case Booster::Ring:
+        return levels::Booster::Ring;
+      case Booster::FlySaw:
+        return levels::Booster::FlySaw;
+      case Booster::Fun:
+        return levels::Booster::Fun;
+      case Booster::None:
+        break;
     }
     return levels::Booster::None;
   };

@@ -34,8 +34,8 @@ class JumperOutcomeTest : public testing::Test {
   match_testing::JumperMatchResult playAfterTheLessons(int level, const std::string& mode, std::uint32_t seed,
                                                        const std::string& assets = SEESAW_SOURCE_ASSETS) {
     engine::installSettings(std::make_unique<engine::MemorySettingsStore>());
-    for (const keys::IntKey& lesson : {keys::TUTORIAL_1, keys::TUTORIAL_2, keys::TUTORIAL_3, keys::TUTORIAL_4,
-                                       keys::TUTORIAL_5}) {
+    for (const keys::IntKey& lesson :
+         {keys::TUTORIAL_1, keys::TUTORIAL_2, keys::TUTORIAL_3, keys::TUTORIAL_4, keys::TUTORIAL_5}) {
       keys::write(lesson, 1);
     }
     return match_testing::playJumperMatch(level, mode, seed, assets);
@@ -107,8 +107,8 @@ TEST_F(JumperOutcomeTest, AnIdlePlayerWinsNoMatch) {
     int level;
     std::uint32_t seed;
   };
-  for (const Match& match : {Match{2, 4}, Match{3, 1}, Match{5, 1}, Match{5, 4}, Match{5, 5}, Match{5, 6},
-                             Match{10, 4}, Match{10, 5}, Match{50, 4}}) {
+  for (const Match& match : {Match{2, 4}, Match{3, 1}, Match{5, 1}, Match{5, 4}, Match{5, 5}, Match{5, 6}, Match{10, 4},
+                             Match{10, 5}, Match{50, 4}}) {
     const auto result = playAfterTheLessons(match.level, "idle", match.seed);
     const std::string which = "level " + std::to_string(match.level) + ", seed " + std::to_string(match.seed);
     EXPECT_EQ(result.outcome, "Lose") << which << ": " << result.boosters;
