@@ -142,6 +142,10 @@ class GameManager : public engine::Behaviour {
   engine::Handle<engine::Text> aiScoreLoseMenuText;
   engine::Handle<engine::Text> aiNameRankLoseMenuText;
 
+  // The time scale the match ran at when it was paused (slow motion, or a lesson's stopped world), which
+  // Resume gives back.
+  float timeScaleBeforePause = 1.0f;
+
   // --- engine hooks ---
   void Awake() override;
   void Start() override;

@@ -138,6 +138,7 @@ void GameManager::PlayButtonClicked() {
 
 void GameManager::PauseButtonClicked() {
   playSound(*this, "Click");
+  timeScaleBeforePause = gameObject().world().time.timeScale;
   gameObject().world().time.timeScale = 0.0f;
   show(inGamePanel, false);
   show(pauseMenuPanel, true);
@@ -147,7 +148,9 @@ void GameManager::ResumeButtonClicked() {
   playSound(*this, "Click");
   show(pauseMenuPanel, false);
   show(inGamePanel, true);
-  gameObject().world().time.timeScale = 1.0f;
+  // The match goes on as it was paused: a slowed approach stays slowed, and a lesson's stopped world stays
+  // stopped until the lesson is answered. Back to 1 would let a lesson's world run on under its hint.
+  gameObject().world().time.timeScale = timeScaleBeforePause;
 }
 
 void GameManager::MainMenuButtonClicked() {

@@ -243,6 +243,20 @@ TEST_F(MatchMenusTest, ResumeGoesBackToTheMatch) {
   EXPECT_TRUE(source("Click").isPlaying());
 }
 
+TEST_F(MatchMenusTest, ResumeGivesBackThePaceTheMatchWasPausedAt) {
+  engine::settings().setString(keys::NAME, "Ada");
+  startAt(25);
+  press("Play Button");
+  for (float pace : {0.3f, 0.0f, 1.0f}) {  // a slowed approach, a lesson's stopped world, the plain match
+    world.time.timeScale = pace;
+    press("Pause Button");
+    EXPECT_EQ(world.time.timeScale, 0.0f);
+    runFrames(3);
+    press("Resume Button");
+    EXPECT_EQ(world.time.timeScale, pace);
+  }
+}
+
 TEST_F(MatchMenusTest, LeavingTheAppForgetsAPendingStart) {
   for (bool paused : {true, false}) {
     startAt(25);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <string>
 
+#include "engine/ui/button_script.h"
 #include "engine/ui/image.h"
 #include "engine/world.h"
 #include "game_flow/game_manager.h"
@@ -64,6 +65,20 @@ TEST_F(TutorialTest, LettingGoOnGreenLetsEachLessonOfLevelOneFinishItsMove) {
     EXPECT_TRUE(runUntil([key] { return keys::read(key) == 1; }, 2 * kSecond))
         << "let go on green, the move of " << key.name << " never finished";
   }
+}
+
+TEST_F(TutorialTest, PauseAndResumeInALessonLeaveItsWorldStoppedAndTheLessonToAnswer) {
+  startMatchAt(1);
+  ASSERT_TRUE(runUntil([this] { return timeScale() == 0.0f; }, 30 * kSecond)) << "the first lesson never came";
+  ASSERT_TRUE(engine::pressButton(world, "Pause Button"));
+  runFrames(10);
+  ASSERT_TRUE(engine::pressButton(world, "Resume Button"));
+  runFrames(kSecond);
+  EXPECT_EQ(timeScale(), 0.0f) << "the world ran on under the lesson's hint";
+  EXPECT_TRUE(shown("Tap To Dance Text"));
+  finger->held = true;
+  EXPECT_TRUE(runUntil([] { return keys::read(keys::TUTORIAL_1) == 1; }, 10 * kSecond));
+  finger->held = false;
 }
 
 TEST_F(TutorialTest, AFingerStillDownWhenTheLessonsHandOverStartsNoMoveUntilItLifts) {
