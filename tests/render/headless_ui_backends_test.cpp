@@ -56,4 +56,16 @@ TEST(BlankTextRasterizer, MakesClearPicturesAsLargeAsTheTextWouldBe) {
   EXPECT_EQ(icon.height, 128);
 }
 
+TEST(BlankTextRasterizer, OutlinedWordsAreLargerByTheirRimAndWrappedOnesTakeAsManyLinesAsTheyNeed) {
+  engine::BlankTextRasterizer text;
+  const engine::Picture outlined = text.render("Seesaw", 40, engine::FontFace::Outlined);
+  EXPECT_EQ(outlined.width, 132 + 2 * 3) << "a rim of 8 % of 40, rounded, on both sides";
+  EXPECT_EQ(outlined.height, 48 + 2 * 3);
+  EXPECT_EQ(text.render("ab", 12, engine::FontFace::Outlined).height, 14 + 2 * 2) << "never a rim under 2 pixels";
+  const engine::Picture wrapped = text.renderWrapped("Seesaw Seesaw", 40, 150);  // 286 wide on one line
+  EXPECT_EQ(wrapped.width, 150);
+  EXPECT_EQ(wrapped.height, 2 * 48);
+  EXPECT_EQ(text.renderWrapped("Seesaw", 40, 150).width, 132) << "a line that fits stays one line";
+}
+
 }  // namespace

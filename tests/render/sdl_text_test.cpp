@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/sdl/sdl_text_rasterizer.h"
 
@@ -38,6 +39,41 @@ TEST(SdlTextRasterizer, LabelsAreWhiteLettersOnClearInTheGamesFontAndGrowWithThe
   EXPECT_GT(letters.opaque, 200);
   EXPECT_LT(letters.opaque, large.width * large.height / 2);
   EXPECT_EQ(letters.notWhite, 0);
+}
+
+// Outlined words: white letters over a dark navy rim, the picture larger by the rim all round, so the words
+// read against their rim whatever is drawn behind them.
+TEST(SdlTextRasterizer, OutlinedWordsAreWhiteLettersInsideADarkRim) {
+  engine::sdl::SdlTextRasterizer text;
+  const engine::Picture plain = text.render("Seesaw", 64, engine::FontFace::Text);
+  const engine::Picture outlined = text.render("Seesaw", 64, engine::FontFace::Outlined);
+  const int rim = engine::outlinePixels(64);
+  EXPECT_EQ(rim, 5);
+  EXPECT_EQ(outlined.width, plain.width + 2 * rim);
+  EXPECT_EQ(outlined.height, plain.height + 2 * rim);
+  int white = 0, dark = 0;
+  for (size_t i = 0; i + 3 < outlined.rgba.size(); i += 4) {
+    const auto* p = &outlined.rgba[i];
+    if (p[3] < 250) continue;
+    if (p[0] > 245 && p[1] > 245 && p[2] > 245) ++white;
+    if (p[0] == engine::kOutlineRgb[0] && p[1] == engine::kOutlineRgb[1] && p[2] == engine::kOutlineRgb[2]) ++dark;
+  }
+  EXPECT_GT(white, coverage(plain).opaque / 2) << "the letters keep their white";
+  EXPECT_GT(dark, white / 2) << "a rim around every letter";
+  // The rim's own corner: nothing of the letters reaches there.
+  EXPECT_EQ(outlined.rgba[3], 0);
+}
+
+// A sentence too wide for its box breaks at spaces onto lines no wider than the box.
+TEST(SdlTextRasterizer, WrappedWordsBreakIntoLinesNoWiderThanAsked) {
+  engine::sdl::SdlTextRasterizer text;
+  const std::string sentence = "You came down in the middle of a move.";
+  const engine::Picture line = text.render(sentence, 32, engine::FontFace::Text);
+  const engine::Picture wrapped = text.renderWrapped(sentence, 32, line.width * 2 / 3);
+  EXPECT_LE(wrapped.width, line.width * 2 / 3);
+  EXPECT_GE(wrapped.height, line.height * 2 - 4) << "two lines";
+  EXPECT_LT(wrapped.height, line.height * 3);
+  EXPECT_EQ(coverage(wrapped).notWhite, 0);
 }
 
 TEST(SdlTextRasterizer, EmojiComeInColourAtTheFontsOwnSize) {

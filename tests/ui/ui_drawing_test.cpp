@@ -307,6 +307,27 @@ INSTANTIATE_TEST_SUITE_P(
                       {270 + 10.625f, 490}}),
     ui_testing::CaseName());
 
+// A wrapped sentence breaks at the box's width in pixels (200 reference pixels at half scale) and keeps its
+// letter size; outlined words never wrap, they shrink like any one line.
+TEST_F(DrawingTest, WrappedWordsBreakAtTheBoxsWidthInsteadOfShrinking) {
+  install({540, 960});
+  Text& sentence = label("abcdefghijkl abcd");  // 170 pixels on one line at 20 pixels
+  sentence.wrap = true;
+  frame();
+  ASSERT_EQ(rasterizer.calls.size(), 1u);
+  EXPECT_EQ(rasterizer.calls[0].wrapWidth, 100);
+  EXPECT_EQ(rasterizer.calls[0].size, 20);
+  ASSERT_EQ(painter.quads.size(), 1u);
+  EXPECT_NEAR(painter.quads[0].max.x - painter.quads[0].min.x, 100.0f, 1e-3f);
+  EXPECT_NEAR(painter.quads[0].max.y - painter.quads[0].min.y, 40.0f, 1e-3f) << "two lines of 20";
+
+  sentence.face = engine::FontFace::Outlined;
+  frame();
+  ASSERT_EQ(rasterizer.calls.size(), 2u);
+  EXPECT_EQ(rasterizer.calls[1].wrapWidth, 0);
+  EXPECT_EQ(rasterizer.calls[1].face, engine::FontFace::Outlined);
+}
+
 TEST_F(DrawingTest, WithoutAPainterNothingIsDrawnButLayoutStillWorks) {
   install({540, 960}, false);
   marked(centred("Badge", {0, 0}, {200, 100}), 1.0f);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <memory>
@@ -38,17 +39,28 @@ struct FakePainter : engine::UiPainter {
 };
 
 // Text comes out `size` pixels tall and size / 2 pixels wide per byte; emoji at their fixed 136 × 128.
+// Wrapped text: as many such lines as the width needs, each as wide as the width.
 struct FakeRasterizer : engine::TextRasterizer {
   struct Call {
     std::string text;
     int size;
     engine::FontFace face;
+    int wrapWidth = 0;
   };
   engine::Picture render(const std::string& utf8, int size, engine::FontFace face) override {
     calls.push_back({utf8, size, face});
     engine::Picture picture;
     picture.width = face == engine::FontFace::Emoji ? 136 : static_cast<int>(utf8.size()) * size / 2;
     picture.height = face == engine::FontFace::Emoji ? 128 : size;
+    picture.rgba.assign(static_cast<size_t>(picture.width) * picture.height * 4, 255);
+    return picture;
+  }
+  engine::Picture renderWrapped(const std::string& utf8, int size, int width) override {
+    calls.push_back({utf8, size, engine::FontFace::Text, width});
+    const int line = static_cast<int>(utf8.size()) * size / 2;
+    engine::Picture picture;
+    picture.width = std::min(line, width);
+    picture.height = size * ((line + width - 1) / width);
     picture.rgba.assign(static_cast<size_t>(picture.width) * picture.height * 4, 255);
     return picture;
   }

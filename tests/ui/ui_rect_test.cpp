@@ -1,4 +1,4 @@
-// Where pieces land on screen: the reference canvas fitted to 9:16 and other windows, anchors, pivots,
+// Where pieces land on screen: the canvas covering 9:16 and other windows, anchors, pivots,
 // offsets, stretching, nesting, local scale, and moving a piece to a window point.
 #include <gtest/gtest.h>
 
@@ -51,8 +51,10 @@ TEST_P(CanvasLayout, APieceLandsWhereItsAnchorPivotAndOffsetSay) {
   expectRect(rect.screenRect(), c.min, c.max);
 }
 
-// 540 × 960: half scale, no bars. 800 × 900: the height decides (0.46875), bars of 146.875 px left and
-// right. 540 × 1200: the width decides (0.5), bars of 120 px above and below.
+// 540 × 960: half scale, the canvas is the reference 1080 × 1920. 800 × 900, wider than 9:16: the height
+// over the shortest canvas height decides (900 / 1600 = 0.5625) and the canvas is 1422 × 1600, the
+// window's own shape. 540 × 1200, taller: the width decides (0.5), a 1080 × 2400 canvas. Either way the
+// canvas covers the window, a corner piece goes to the window's corner and a full one fills it.
 INSTANTIATE_TEST_SUITE_P(
     Windows, CanvasLayout,
     testing::Values(
@@ -81,20 +83,17 @@ INSTANTIATE_TEST_SUITE_P(
         CanvasCase{"800x900 centre",
                    {800, 900},
                    {"centre", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 100}},
-                   {353.125f, 426.5625f},
-                   {446.875f, 473.4375f}},
+                   {343.75f, 421.875f},
+                   {456.25f, 478.125f}},
         CanvasCase{"800x900 top left",
                    {800, 900},
                    {"top left", {0, 1}, {0, 1}, {0, 1}, {40, -60}, {300, 120}},
-                   {165.625f, 815.625f},
-                   {306.25f, 871.875f}},
-        CanvasCase{"800x900 full",
-                   {800, 900},
-                   {"full", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0}},
-                   {146.875f, 0},
-                   {653.125f, 900}},
+                   {22.5f, 798.75f},
+                   {191.25f, 866.25f}},
         CanvasCase{
-            "540x1200 full", {540, 1200}, {"full", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0}}, {0, 120}, {540, 1080}},
+            "800x900 full", {800, 900}, {"full", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0}}, {0, 0}, {800, 900}},
+        CanvasCase{
+            "540x1200 full", {540, 1200}, {"full", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0}}, {0, 0}, {540, 1200}},
         CanvasCase{"540x1200 centre",
                    {540, 1200},
                    {"centre", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 100}},
@@ -169,6 +168,20 @@ TEST_F(LayoutTest, TheLayoutFollowsTheWindowWhenItIsResized) {
   ui.setWindowSize({1080, 1920});
   expectRect(rect.screenRect(), {440, 910}, {640, 1010});
   EXPECT_FLOAT_EQ(canvas.getComponent<engine::Canvas>()->scaleFactor(), 1.0f);
+}
+
+// In a landscape window the interface is scaled to fit 1600 reference pixels of height, not 1920: larger
+// by a fifth, while a canvas kept at 1920 (the sky behind the scene) scales as the 3D view does.
+TEST_F(LayoutTest, ALandscapeWindowScalesTheCanvasToItsShortestHeight) {
+  install({800, 600}, false);
+  auto& shortest = canvas.getComponent<engine::Canvas>()->shortestHeight;
+  EXPECT_FLOAT_EQ(shortest, engine::kShortestCanvasHeight);
+  auto& rect = *centred("Badge", {0, 0}, {200, 100}).getComponent<engine::UiRect>();
+  EXPECT_FLOAT_EQ(canvas.getComponent<engine::Canvas>()->scaleFactor(), 0.375f);
+  expectRect(rect.screenRect(), {362.5f, 281.25f}, {437.5f, 318.75f});
+  shortest = engine::kReferenceHeight;
+  EXPECT_FLOAT_EQ(canvas.getComponent<engine::Canvas>()->scaleFactor(), 0.3125f);
+  expectRect(rect.screenRect(), {368.75f, 284.375f}, {431.25f, 315.625f});
 }
 
 }  // namespace

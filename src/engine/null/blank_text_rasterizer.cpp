@@ -26,9 +26,21 @@ Picture BlankTextRasterizer::render(const std::string& utf8, int size, FontFace 
     picture.height = kEmojiHeight;
   } else {
     const int height = std::max(size, 1);
-    picture.width = std::max(1, static_cast<int>(std::lround(0.55 * height * characters)));
-    picture.height = static_cast<int>(std::lround(1.2 * height));
+    const int rim = face == FontFace::Outlined ? outlinePixels(height) : 0;
+    picture.width = std::max(1, static_cast<int>(std::lround(0.55 * height * characters))) + 2 * rim;
+    picture.height = static_cast<int>(std::lround(1.2 * height)) + 2 * rim;
   }
+  picture.rgba.assign(static_cast<size_t>(picture.width) * picture.height * 4, 0);
+  return picture;
+}
+
+Picture BlankTextRasterizer::renderWrapped(const std::string& utf8, int size, int width) {
+  Picture line = render(utf8, size, FontFace::Text);
+  if (width <= 0 || line.width <= width) return line;
+  const int lines = (line.width + width - 1) / width;
+  Picture picture;
+  picture.width = width;
+  picture.height = line.height * lines;
   picture.rgba.assign(static_cast<size_t>(picture.width) * picture.height * 4, 0);
   return picture;
 }

@@ -1,11 +1,12 @@
 // Text for the UI from SDL_ttf: the game's labels in Comfortaa (DejaVu Sans where it is not installed),
-// emoji icons in colour from Noto Color Emoji. Fonts are looked for when the game starts; a missing one
-// is said in one log line and its text comes out blank at the size it would have had.
+// plain or inside a dark rim, emoji icons in colour from Noto Color Emoji. Fonts are looked for when the game starts; a
+// missing one is said in one log line and its text comes out blank at the size it would have had.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/null/blank_text_rasterizer.h"
 #include "engine/ui/ui_painter.h"
@@ -22,18 +23,21 @@ class SdlTextRasterizer : public TextRasterizer {
   SdlTextRasterizer& operator=(const SdlTextRasterizer&) = delete;
 
   Picture render(const std::string& utf8, int size, FontFace face) override;
+  Picture renderWrapped(const std::string& utf8, int size, int width) override;
 
   // The font files in use; empty when none was found.
   const std::string& textFontPath() const { return textPath_; }
   const std::string& emojiFontPath() const { return emojiPath_; }
 
  private:
-  TTF_Font* textFont(int size);
+  // The game's font at a pixel size, drawing its letters grown by `outline` pixels (0: the letters).
+  TTF_Font* textFont(int size, int outline);
+  Picture outlined(const std::string& utf8, int size);
 
   bool ready_ = false;
   std::string textPath_;
   std::string emojiPath_;
-  std::map<int, TTF_Font*> textFonts_;  // by pixel size
+  std::map<std::pair<int, int>, TTF_Font*> textFonts_;  // by pixel size and outline
   TTF_Font* emojiFont_ = nullptr;
   BlankTextRasterizer blank_;
 };

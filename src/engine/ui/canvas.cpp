@@ -1,4 +1,4 @@
-// Canvases: the fit-the-window scale and the list of canvases the UI system draws.
+// Canvases: the cover-the-window scale and the list of canvases the UI system draws.
 #include "engine/ui/canvas.h"
 
 #include <algorithm>
@@ -25,14 +25,14 @@ float Canvas::scaleFactor() const { return placement().canvasScale; }
 
 UiPlacement Canvas::placement() const { return placementFor(uiWindowSize(gameObject().world())); }
 
-UiPlacement Canvas::placementFor(Vector2 windowSize) const { return fitCanvas(referenceResolution, windowSize); }
+UiPlacement Canvas::placementFor(Vector2 windowSize) const { return fitCanvas(shortestHeight, windowSize); }
 
-UiPlacement fitCanvas(Vector2 referenceResolution, Vector2 windowSize) {
-  const float scale = std::min(windowSize.x / referenceResolution.x, windowSize.y / referenceResolution.y);
+UiPlacement fitCanvas(float shortestHeight, Vector2 windowSize) {
+  const float scale = std::min(windowSize.x / kReferenceWidth, windowSize.y / shortestHeight);
   UiPlacement placement;
-  placement.local = {{0.0f, 0.0f}, referenceResolution};
+  placement.local = {{0.0f, 0.0f}, windowSize / scale};
   placement.frame.scale = {scale, scale};
-  placement.frame.origin = (windowSize - referenceResolution * scale) * 0.5f;
+  placement.frame.origin = {0.0f, 0.0f};
   placement.canvasScale = scale;
   return placement;
 }

@@ -22,6 +22,9 @@ class Text : public Behaviour {
   // rectangle is shrunk to fit it.
   TextAlignment alignment = TextAlignment::Center;
   FontFace face = FontFace::Text;
+  // Plain words wider than the rectangle break at spaces onto more lines, centred under each other, instead
+  // of shrinking (the rectangle should be tall enough for them): for sentences that must stay readable.
+  bool wrap = false;
   // Labels let the finger through to what lies below unless told otherwise.
   bool raycastTarget = false;
 };

@@ -71,7 +71,7 @@ void UiSystem::drawNode(const UiNode& node, Selectable* heldControl) {
   }
   if (const auto* text = object.getComponent<Text>(); text && text->enabled()) {
     drawWords(text->instanceId(), 0, text->text, text->fontSize, text->face, text->color, text->alignment, node.rect,
-              node.placement);
+              node.placement, text->wrap);
   }
   if (const auto* dropdown = object.getComponent<Dropdown>(); dropdown && dropdown->enabled()) {
     drawWords(dropdown->instanceId(), 0, dropdown->captionText(), dropdown->fontSize, FontFace::Text,
@@ -109,27 +109,16 @@ void UiSystem::drawList(Dropdown& dropdown, const ScreenRect& own, const UiPlace
 
 ScreenRect UiSystem::drawWords(InstanceId owner, int slot, const std::string& words, float fontSize, FontFace face,
                                const Color& color, TextAlignment alignment, const ScreenRect& box,
-                               const UiPlacement& placement) {
-  // Rasterized at the canvas scale only: a piece's local scale (a pulse, a pop) stretches the texture
-  // instead, so animating it costs no rasterizing.
-  const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * placement.canvasScale)));
-  const UiTexture texture = textures_.text(owner, slot, words, pixelSize, face);
+                               const UiPlacement& placement, bool wrap) {
+  const int pixelSize = wordsPixelSize(fontSize, placement);
+  const UiTexture texture =
+      textures_.text(owner, slot, words, pixelSize, face, wrap ? wrapPixels(face, box, placement) : 0);
   if (texture.id == 0) return {box.min, {box.min.x, box.max.y}};
 
-  const Vector2 pictureSize{static_cast<float>(texture.width), static_cast<float>(texture.height)};
-  Vector2 size = face == FontFace::Emoji
-                     // Emoji come at one fixed size: scaled to the font size.
-                     ? pictureSize * (fontSize / pictureSize.y) * placement.frame.scale
-                     : pictureSize * placement.frame.scale / placement.canvasScale;
-  const float room = box.size().x;
-  if (size.x > room && room > 0.0f) size *= room / size.x;
-
-  float left = box.min.x;
-  if (alignment == TextAlignment::Center) left = box.center().x - size.x * 0.5f;
-  if (alignment == TextAlignment::Right) left = box.max.x - size.x;
-  const Vector2 min{left, box.center().y - size.y * 0.5f};
-  painter_->drawQuad({min, min + size, color, texture.id});
-  return {min, min + size};
+  const ScreenRect placed = placeWords({static_cast<float>(texture.width), static_cast<float>(texture.height)},
+                                       fontSize, face, alignment, box, placement);
+  painter_->drawQuad({placed.min, placed.max, color, texture.id});
+  return placed;
 }
 
 }  // namespace engine

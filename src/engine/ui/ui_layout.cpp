@@ -2,6 +2,7 @@
 #include "engine/ui/ui_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/game_object.h"
 #include "engine/ui/canvas.h"
@@ -36,6 +37,32 @@ std::vector<UiNode> layoutUi(const World& world, Vector2 windowSize, bool behind
     for (Transform* child : root.transform().children()) addSubtree(child->gameObject(), placement, nodes);
   }
   return nodes;
+}
+
+int wordsPixelSize(float fontSize, const UiPlacement& placement) {
+  return std::max(1, static_cast<int>(std::lround(fontSize * placement.canvasScale)));
+}
+
+int wrapPixels(FontFace face, const ScreenRect& box, const UiPlacement& placement) {
+  if (face != FontFace::Text) return 0;
+  const float localScale = placement.frame.scale.x / placement.canvasScale;
+  return std::max(1, static_cast<int>(box.size().x / localScale));
+}
+
+ScreenRect placeWords(Vector2 pictureSize, float fontSize, FontFace face, TextAlignment alignment,
+                      const ScreenRect& box, const UiPlacement& placement) {
+  Vector2 size = face == FontFace::Emoji
+                     // Emoji come at one fixed size: scaled to the font size.
+                     ? pictureSize * (fontSize / pictureSize.y) * placement.frame.scale
+                     : pictureSize * placement.frame.scale / placement.canvasScale;
+  const float room = box.size().x;
+  if (size.x > room && room > 0.0f) size *= room / size.x;
+
+  float left = box.min.x;
+  if (alignment == TextAlignment::Center) left = box.center().x - size.x * 0.5f;
+  if (alignment == TextAlignment::Right) left = box.max.x - size.x;
+  const Vector2 min{left, box.center().y - size.y * 0.5f};
+  return {min, min + size};
 }
 
 }  // namespace engine

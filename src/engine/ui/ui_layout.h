@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {
@@ -21,5 +22,19 @@ struct UiNode {
 // children in sibling order. Inactive objects and disabled canvases are left out with everything under them.
 // Only the canvases on the asked side of the scene: in front of it (the interface) or behind it (the sky).
 std::vector<UiNode> layoutUi(const World& world, Vector2 windowSize, bool behindScene = false);
+
+// The pixel size words of a piece are rasterized at: the canvas scale only, as a piece's local scale (a
+// pulse, a pop) stretches the texture instead, so animating it costs no rasterizing.
+int wordsPixelSize(float fontSize, const UiPlacement& placement);
+
+// The width in pixels wrapped words break their lines at: the box's, at the canvas scale the words are
+// rasterized at. 0 (one line) for outlined words and emoji, which never wrap.
+int wrapPixels(FontFace face, const ScreenRect& box, const UiPlacement& placement);
+
+// Where a picture of words (`pictureSize` pixels, rasterized at the canvas scale) lands in a box, in window
+// pixels: text at the piece's own scale, emoji scaled to the font size; a line wider than the box shrunk to
+// its width; placed across by the alignment, centred up and down.
+ScreenRect placeWords(Vector2 pictureSize, float fontSize, FontFace face, TextAlignment alignment,
+                      const ScreenRect& box, const UiPlacement& placement);
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 // interfaces only; the GL backend implements them for the window and the null backend records the calls.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -47,14 +49,36 @@ class UiPainter {
   virtual void drawQuad(const UiQuad& quad) = 0;
 };
 
-enum class FontFace { Text, Emoji };
+// Text: the game's font. Outlined: the same letters inside a dark rim, for words drawn straight on the
+// scene or on bright buttons, which then read against the rim whatever lies behind them. Emoji: icons.
+enum class FontFace { Text, Outlined, Emoji };
+
+// The outline's thickness as a share of the letter size, and never under two pixels (a one-pixel rim is
+// lost in the letters' soft edge): 2 pixels up to 31-pixel letters, 4 at 46-pixel titles; thick enough to
+// part the letters from a white cloud or a bright sun, thin enough that small letters stay open.
+inline constexpr float kOutlineShare = 0.08f;
+inline constexpr int kThinnestOutline = 2;
+// The rim's colour in the picture: a dark navy, multiplied by the text's colour like the letters (white
+// letters get a navy rim, gold ones a nearly black one). Its relative luminance is about 0.006, so white
+// letters stand 18 : 1 against it and gold ones 13 : 1.
+inline constexpr std::uint8_t kOutlineRgb[3] = {13, 15, 36};
+inline int outlinePixels(int size) {
+  return std::max(kThinnestOutline, static_cast<int>(std::lround(size * kOutlineShare)));
+}
 
 class TextRasterizer {
  public:
   virtual ~TextRasterizer() = default;
   // The text as a white picture with alpha (colour is applied when drawn); pixel height about `size`.
-  // Emoji come in colour at their own fixed size, scaled by the painter.
+  // Outlined text comes inside its rim, the picture larger by the rim on every side. Emoji come in colour
+  // at their own fixed size, scaled by the painter.
   virtual Picture render(const std::string& utf8, int size, FontFace face) = 0;
+  // Plain text broken at spaces into lines no wider than `width` pixels, each centred under the one above;
+  // a backend that cannot break lines draws one.
+  virtual Picture renderWrapped(const std::string& utf8, int size, int width) {
+    (void)width;
+    return render(utf8, size, FontFace::Text);
+  }
 };
 
 }  // namespace engine

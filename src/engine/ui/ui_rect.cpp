@@ -15,7 +15,7 @@ namespace {
 // The placement of the canvas at the top of a tree; a piece outside any canvas sits on a default one.
 UiPlacement rootPlacement(const GameObject* rootCanvasObject, const World& world) {
   if (rootCanvasObject) return rootCanvasObject->getComponent<Canvas>()->placement();
-  return fitCanvas({kReferenceWidth, kReferenceHeight}, uiWindowSize(world));
+  return fitCanvas(kShortestCanvasHeight, uiWindowSize(world));
 }
 
 // The topmost canvas object above or at `object` (nullptr if none), and the objects under it down to

@@ -62,8 +62,8 @@ class UiSystem : public FrameSystem {
   void drawList(Dropdown& dropdown, const ScreenRect& own, const UiPlacement& placement);
   // Draws words in a box; returns the rectangle they cover (or the box's start when nothing is drawn).
   ScreenRect drawWords(InstanceId owner, int slot, const std::string& words, float fontSize, FontFace face,
-                       const Color& color, TextAlignment alignment, const ScreenRect& box,
-                       const UiPlacement& placement);
+                       const Color& color, TextAlignment alignment, const ScreenRect& box, const UiPlacement& placement,
+                       bool wrap = false);
 
   World& world_;
   UiPainter* painter_;

@@ -33,19 +33,23 @@ UiTexture UiTextures::picture(const std::string& name) {
   return entry.texture;
 }
 
-UiTexture UiTextures::text(InstanceId owner, int slot, const std::string& words, int pixelSize, FontFace face) {
+UiTexture UiTextures::text(InstanceId owner, int slot, const std::string& words, int pixelSize, FontFace face,
+                           int wrapWidth) {
   if (!painter_ || !rasterizer_ || words.empty()) return {};
   TextEntry& entry = texts_[{owner, slot}];
-  const bool current = entry.words == words && entry.pixelSize == pixelSize && entry.face == face;
+  const bool current =
+      entry.words == words && entry.pixelSize == pixelSize && entry.face == face && entry.wrapWidth == wrapWidth;
   if (!current) {
     release(entry.texture);
-    const Picture picture = rasterizer_->render(words, pixelSize, face);
+    const Picture picture = wrapWidth > 0 ? rasterizer_->renderWrapped(words, pixelSize, wrapWidth)
+                                          : rasterizer_->render(words, pixelSize, face);
     if (picture.width > 0 && picture.height > 0) {
       entry.texture = {painter_->createTexture(picture), picture.width, picture.height};
     }
     entry.words = words;
     entry.pixelSize = pixelSize;
     entry.face = face;
+    entry.wrapWidth = wrapWidth;
   }
   return entry.texture;
 }

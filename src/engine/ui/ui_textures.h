@@ -29,8 +29,9 @@ class UiTextures {
 
   // The named picture's texture; {} for a name the table does not know.
   UiTexture picture(const std::string& name);
-  // The texture of one piece of text drawn by `owner` (a component; `slot` tells its texts apart).
-  UiTexture text(InstanceId owner, int slot, const std::string& words, int pixelSize, FontFace face);
+  // The texture of one piece of text drawn by `owner` (a component; `slot` tells its texts apart), on lines
+  // no wider than `wrapWidth` pixels (0: one line).
+  UiTexture text(InstanceId owner, int slot, const std::string& words, int pixelSize, FontFace face, int wrapWidth = 0);
   // Drops the textures of a component that is going away.
   void forget(InstanceId owner);
 
@@ -44,6 +45,7 @@ class UiTextures {
     std::string words;
     int pixelSize = 0;
     FontFace face = FontFace::Text;
+    int wrapWidth = 0;
   };
 
   void release(UiTexture& texture);
