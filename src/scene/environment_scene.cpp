@@ -117,45 +117,55 @@ struct SkyElementLook {
   float alphaByNight;
 };
 
-// The six sky elements, hidden until the match director shows one. Positions are from the horizon's
-// centre, inside or outside the jumpers' columns (about 320 reference pixels either side of the centre)
-// rather than on them, and below the bar of scores and timer at the top.
-void buildSkyElements(engine::World& world, GameObject& sky, EnvironmentParts& parts, SkyBackdrop& backdrop) {
-  auto add = [&](int index, GameObject& element, std::initializer_list<engine::Image*> images,
-                 const SkyElementLook& look) {
+// Records one of the six sky elements, hidden until the match director shows one.
+struct SkyElements {
+  EnvironmentParts& parts;
+  SkyBackdrop& backdrop;
+
+  void add(int index, GameObject& element, std::initializer_list<engine::Image*> images,
+           const SkyElementLook& look) const {
     // The pictures carry their own colours; the images only dim and tint them.
     for (engine::Image* image : images) {
       backdrop.elements.push_back({*image, Color{}, look.lit, look.alphaByDay, look.alphaByNight});
     }
     element.setActive(false);
     parts.skyElements[index] = element;
-  };
+  }
+};
 
+// The far sky elements, behind the mountains. Positions are from the horizon's centre, inside or outside
+// the jumpers' columns (about 320 reference pixels either side of the centre) rather than on them, and
+// below the bar of scores and timer at the top. The titles are outlined, so they read over these.
+void buildFarSkyElements(engine::World& world, GameObject& sky, const SkyElements& elements) {
   // The sun takes the light's colour: gold in the morning, orange at sunset; at night it is a dim disc.
   engine::Image& sun = skyImage(world, "Sun", sky, "Sky Sun", {250.0f, 520.0f}, {340.0f, 340.0f});
-  add(0, sun.gameObject(), {&sun}, {true, 1.0f, 0.45f});
+  elements.add(0, sun.gameObject(), {&sun}, {true, 1.0f, 0.45f});
 
   GameObject& clouds = world.createObject("Clouds", &sky);
   skyPiece(clouds, {0.0f, 0.0f}, {engine::kReferenceWidth, engine::kReferenceHeight});
   engine::Image& cloudA = skyImage(world, "Cloud 1", clouds, "Sky Cloud 1", {-250.0f, 600.0f}, {440.0f, 220.0f});
   engine::Image& cloudB = skyImage(world, "Cloud 2", clouds, "Sky Cloud 2", {290.0f, 430.0f}, {340.0f, 160.0f});
   engine::Image& cloudC = skyImage(world, "Cloud 3", clouds, "Sky Cloud 3", {150.0f, 760.0f}, {500.0f, 176.0f});
-  add(1, clouds, {&cloudA, &cloudB, &cloudC}, {true, 0.96f, 0.85f});
-
-  engine::Image& balloon = skyImage(world, "Balloon", sky, "Sky Balloon", {-140.0f, 640.0f}, {160.0f, 240.0f});
-  add(2, balloon.gameObject(), {&balloon}, {true, 1.0f, 1.0f});
-
-  engine::Image& birds = skyImage(world, "Birds", sky, "Sky Birds", {-180.0f, 560.0f}, {360.0f, 202.0f});
-  add(3, birds.gameObject(), {&birds}, {false, 0.9f, 0.7f});
+  elements.add(1, clouds, {&cloudA, &cloudB, &cloudC}, {true, 0.96f, 0.85f});
 
   // A pale day moon, bright at night; it keeps its own colour.
   engine::Image& moon = skyImage(world, "Moon", sky, "Sky Moon", {-260.0f, 590.0f}, {220.0f, 220.0f});
-  add(4, moon.gameObject(), {&moon}, {false, 0.55f, 1.0f});
+  elements.add(4, moon.gameObject(), {&moon}, {false, 0.55f, 1.0f});
 
   // Stars over the whole upper sky, lost in daylight.
-  engine::Image& stars =
-      skyImage(world, "Stars", sky, "Sky Stars", {0.0f, 620.0f}, {engine::kReferenceWidth, 740.0f});
-  add(5, stars.gameObject(), {&stars}, {false, 0.0f, 1.0f});
+  engine::Image& stars = skyImage(world, "Stars", sky, "Sky Stars", {0.0f, 620.0f}, {engine::kReferenceWidth, 740.0f});
+  elements.add(5, stars.gameObject(), {&stars}, {false, 0.0f, 1.0f});
+}
+
+// The balloon and the birds fly nearer than the mountains, in front of them, low in the sky: above the
+// horizon by no more than environment_values::kNearSkyTop, under the titles, the unlock badge and the
+// result panels' emblems (which they would cross higher up), and behind the menus' cards.
+void buildNearSkyElements(engine::World& world, GameObject& sky, const SkyElements& elements) {
+  engine::Image& balloon = skyImage(world, "Balloon", sky, "Sky Balloon", values::kBalloonAt, values::kBalloonSize);
+  elements.add(2, balloon.gameObject(), {&balloon}, {true, 1.0f, 1.0f});
+
+  engine::Image& birds = skyImage(world, "Birds", sky, "Sky Birds", values::kBirdsAt, values::kBirdsSize);
+  elements.add(3, birds.gameObject(), {&birds}, {false, 0.9f, 0.7f});
 }
 
 void buildSky(engine::World& world, EnvironmentParts& parts) {
@@ -163,6 +173,8 @@ void buildSky(engine::World& world, EnvironmentParts& parts) {
   GameObject& sky = world.createObject("Sky Canvas");
   auto& canvas = sky.addComponent<engine::Canvas>();
   canvas.behindScene = true;
+  // Scaled with the window's height like the 3D view, so the mountains keep standing on the ground's end.
+  canvas.shortestHeight = engine::kReferenceHeight;
   parts.skyCanvas = canvas;
   auto& backdrop = sky.addComponent<SkyBackdrop>();
   backdrop.camera = parts.camera;
@@ -173,7 +185,8 @@ void buildSky(engine::World& world, EnvironmentParts& parts) {
   gradient.color = parts.headerGradiantColor[kFirstLevelsEntry];
   parts.headerGradiant = gradient;
 
-  buildSkyElements(world, sky, parts, backdrop);
+  const SkyElements elements{parts, backdrop};
+  buildFarSkyElements(world, sky, elements);
 
   engine::Image& back = skyBand(world, "Mountains Back", sky, kBackMountainsPicture, values::kBackMountainFoot,
                                 values::kBackMountainHeight, {0.5f, 0.5f});
@@ -183,6 +196,7 @@ void buildSky(engine::World& world, EnvironmentParts& parts) {
                                  values::kFrontMountainHeight, {0.5f, 0.5f});
   front.color = parts.mountainFrontColor[kFirstLevelsEntry];
   parts.mountainFrontImage = front;
+  buildNearSkyElements(world, sky, elements);
 }
 
 void buildCamera(engine::World& world, EnvironmentParts& parts) {

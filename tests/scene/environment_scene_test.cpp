@@ -126,7 +126,7 @@ SkyQuads drawSky(engine::UiSystem& ui, engine::RecordingUiPainter& painter, engi
   return {painter.quads()};
 }
 
-TEST_F(EnvironmentTest, TheSkyIsDrawnBehindTheSceneFromGradientToFrontMountainsAroundTheHorizon) {
+TEST_F(EnvironmentTest, TheSkyIsDrawnBehindTheSceneFromGradientThroughTheMountainsToTheNearBalloonAndBirds) {
   build();
   for (const auto& element : parts.skyElements) element->setActive(true);
   parts.headerGradiant->color = {0.1f, 0.2f, 0.3f, 1.0f};
@@ -138,11 +138,13 @@ TEST_F(EnvironmentTest, TheSkyIsDrawnBehindTheSceneFromGradientToFrontMountainsA
   // The phone's 9:16 window and a wide desktop one: the horizon is the window's centre line either way.
   for (const engine::Vector2& window : {engine::Vector2{540.0f, 960.0f}, engine::Vector2{1600.0f, 900.0f}}) {
     const auto quads = drawSky(*ui, painter, window).quads;
-    const size_t pieces = 1 + 8 + 2;  // gradient, the six elements' eight images, two ranges
+    // The gradient, the far elements' six images (sun, three clouds, moon, stars), two ranges, then the
+    // balloon and the birds in front of the mountains.
+    const size_t pieces = 1 + 6 + 2 + 2;
     ASSERT_EQ(quads.size(), pieces) << window.x;
     const engine::UiQuad& gradient = quads.front();
-    const engine::UiQuad& back = quads[pieces - 2];
-    const engine::UiQuad& front = quads[pieces - 1];
+    const engine::UiQuad& back = quads[7];
+    const engine::UiQuad& front = quads[8];
     EXPECT_FLOAT_EQ(gradient.color.b, 0.3f);
     EXPECT_FLOAT_EQ(back.color.b, 0.6f);
     EXPECT_FLOAT_EQ(front.color.b, 0.9f);
@@ -157,6 +159,10 @@ TEST_F(EnvironmentTest, TheSkyIsDrawnBehindTheSceneFromGradientToFrontMountainsA
     for (const engine::UiQuad* band : {&gradient, &back, &front}) {
       EXPECT_LE(band->min.x, 0.0f) << window.x;
       EXPECT_GE(band->max.x, window.x) << window.x;
+    }
+    for (size_t near : {pieces - 2, pieces - 1}) {
+      EXPECT_GT(quads[near].min.y, horizon) << "in the sky, above the horizon";
+      EXPECT_LT(quads[near].max.y, back.max.y) << "low, among the mountains' peaks";
     }
   }
 }
