@@ -13,6 +13,7 @@
 #include "engine/world.h"
 #include "game_flow/data_manager.h"
 #include "game_flow/game_config.h"
+#include "game_flow/panel_words.h"
 #include "game_flow/settings_keys.h"
 #include "jumpers/ai_manager.h"
 #include "jumpers/player_manager.h"
@@ -99,7 +100,9 @@ void GameManager::SetParameters() {
 }
 
 void GameManager::FillUI() {
-  if (currentAIInfoText) currentAIInfoText->text = currentAIName + " #" + std::to_string(currentAIRank);
+  if (currentAIInfoText) currentAIInfoText->text = rankWords(currentAIRank);
+  if (levelMenuText) levelMenuText->text = levelWords(playerLevel);
+  if (levelInGameText) levelInGameText->text = levelWords(playerLevel);
   if (currentAINameText) currentAINameText->text = currentAIName;
   if (currentAINameInGameText) currentAINameInGameText->text = currentAIName;
 }

@@ -77,9 +77,11 @@ class GameManager : public engine::Behaviour {
   engine::Handle<engine::Image> timerImage;  // its fill amount is the remaining share of the match
   engine::Handle<engine::Text> playerScoreText;
   engine::Handle<engine::Text> aiScoreText;
-  engine::Handle<engine::Text> currentAIInfoText;        // "name #rank" on the start menu
+  engine::Handle<engine::Text> currentAIInfoText;        // the rival's rank on the start menu ("Rank #37")
   engine::Handle<engine::Text> currentAINameText;        // the name alone
   engine::Handle<engine::Text> currentAINameInGameText;  // the opponent's name over its score in the match
+  engine::Handle<engine::Text> levelMenuText;            // "Level 12" on the start menu
+  engine::Handle<engine::Text> levelInGameText;          // and in the match's top bar
   engine::Color timerFirstAlarmColor;                    // (scene) below 45 % of the match time
   engine::Color timerSecondAlarmColor;                   // (scene) below 30 %
   int funMode = 0;                                       // (scene) the fun buttons' mode
@@ -130,7 +132,7 @@ class GameManager : public engine::Behaviour {
   // Each has at least four children; 0, 1 and 3 are shown by the win celebration.
   engine::Handle<engine::GameObject> firstPatternWinParticlesParent;
   engine::Handle<engine::GameObject> secondPatternWinParticlesParent;
-  engine::Handle<engine::Text> NextAIInfoText;  // "name #rank" of the next opponent
+  engine::Handle<engine::Text> NextAIInfoText;  // the next opponent with its rank ("Patricia · Rank #97")
   engine::Handle<engine::Text> playerScoreWinMenuText;
   engine::Handle<engine::Text> aiScoreWinMenuText;
   engine::Handle<engine::Text> aiNameRankWinMenuText;
@@ -141,6 +143,9 @@ class GameManager : public engine::Behaviour {
   engine::Handle<engine::Text> playerScoreLoseMenuText;
   engine::Handle<engine::Text> aiScoreLoseMenuText;
   engine::Handle<engine::Text> aiNameRankLoseMenuText;
+  // (scene) the lose panel's title and the line under it: how close the loss was.
+  engine::Handle<engine::Text> loseTitleText;
+  engine::Handle<engine::Text> loseHintText;
 
   // The time scale the match ran at when it was paused (slow motion, or a lesson's stopped world), which
   // Resume gives back.

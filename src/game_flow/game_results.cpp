@@ -11,6 +11,7 @@
 #include "engine/world.h"
 #include "game_flow/game_manager.h"
 #include "game_flow/name_generator.h"
+#include "game_flow/panel_words.h"
 #include "game_flow/settings_keys.h"
 #include "jumpers/ai_manager.h"
 #include "jumpers/move_catalogue.h"
@@ -33,8 +34,6 @@ void show(const engine::Handle<engine::GameObject>& object, bool shown) {
 void enableEndMotion(const engine::Behaviour& jumper) {
   if (auto* motion = jumper.gameObject().getComponent<jumpers::WinMotionController>()) motion->setEnabled(true);
 }
-
-std::string nameAndRank(const std::string& name, int rank) { return name + " #" + std::to_string(rank); }
 
 // Raises the stored level by one; the level then played is the one read back.
 int raiseLevel() {
@@ -101,8 +100,8 @@ void GameManager::GameWon() {
   const int score = playerManager->playerHiddenScore;
   setText(playerScoreWinMenuText, std::to_string(score));
   setText(aiScoreWinMenuText, std::to_string(aiManager->aiHiddenScore));
-  setText(aiNameRankWinMenuText, nameAndRank(currentAIName, currentAIRank));
-  setText(NextAIInfoText, nameAndRank(NameGenerator().GetName(playerLevel), 101 - playerLevel));
+  setText(aiNameRankWinMenuText, currentAIName);
+  setText(NextAIInfoText, rivalWords(NameGenerator().GetName(playerLevel), 101 - playerLevel));
   setText(winReasonText, "You outscored " + currentAIName + " in time!");
   engine::Log::debug("Level: " + std::to_string(playerLevel) + ", Won" + std::to_string(score));
 }
@@ -114,7 +113,10 @@ void GameManager::GameLost() {
   const int score = playerManager->playerHiddenScore;
   setText(playerScoreLoseMenuText, std::to_string(score));
   setText(aiScoreLoseMenuText, std::to_string(aiManager->aiHiddenScore));
-  setText(aiNameRankLoseMenuText, nameAndRank(currentAIName, currentAIRank));
+  setText(aiNameRankLoseMenuText, currentAIName);
+  const LossWords words = lossWords(score, aiManager->aiHiddenScore);
+  setText(loseTitleText, words.title);
+  setText(loseHintText, words.hint);
   engine::Log::debug("Level: " + std::to_string(playerLevel) + ", Lose" + std::to_string(score));
 }
 
@@ -148,10 +150,10 @@ void GameManager::GameFailed() {
     startWinCelebration(*this);
     setText(playerScoreWinMenuText, std::to_string(player.playerHiddenScore));
     setText(aiScoreWinMenuText, std::to_string(ai.aiHiddenScore));
-    setText(aiNameRankWinMenuText, nameAndRank(currentAIName, currentAIRank));
+    setText(aiNameRankWinMenuText, currentAIName);
     setText(winReasonText, currentAIName + (aiHitTheSaw ? " hit the flying saw!" : "'s bad landing!"));
     playerLevel = raiseLevel();
-    setText(NextAIInfoText, nameAndRank(NameGenerator().GetName(playerLevel), 101 - playerLevel));
+    setText(NextAIInfoText, rivalWords(NameGenerator().GetName(playerLevel), 101 - playerLevel));
     show(tutorialControllerObject, false);
     show(player.animationProgressCanvas, false);
     player.setEnabled(false);

@@ -15,6 +15,7 @@
 #include "scene/match_values.h"
 #include "scene/panel_entrance.h"
 #include "scene/ui_building.h"
+#include "scene/unlock_caption.h"
 #include "scene/unlock_pictures.h"
 
 namespace scene::panels {
@@ -36,6 +37,15 @@ std::function<void()> call(const Director& director, void (game_flow::GameManage
 Place fromTop(float y, Vector2 size) { return {{0.5f, 1.0f}, {0.0f, -y}, size}; }
 Place fromBottom(float y, Vector2 size) { return {{0.5f, 0.0f}, {0.0f, y}, size}; }
 
+// A band across the whole window at its top (edge 1) or bottom (edge 0), `height` reference pixels tall.
+engine::Image& band(engine::GameObject& panel, const std::string& name, float edge, float height) {
+  engine::GameObject& object = ui::piece(panel, name, {{0.5f, edge}, {0.0f, 0.0f}, {0.0f, height}, {0.5f, edge}});
+  auto& rect = *object.getComponent<engine::UiRect>();
+  rect.anchorMin = {0.0f, edge};
+  rect.anchorMax = {1.0f, edge};
+  return object.addComponent<engine::Image>();
+}
+
 engine::GameObject& hiddenPanel(engine::GameObject& canvas, const std::string& name) {
   engine::GameObject& panel = ui::fill(canvas, name);
   panel.setActive(false);
@@ -53,12 +63,12 @@ engine::GameObject& resultPanel(engine::GameObject& canvas, const std::string& n
 ScoreRow scoreRow(engine::GameObject& card, const std::string& prefix, float y) {
   ScoreRow row;
   row.playerName = ui::label(card, prefix + " Player Name", "You", centred({-215.0f, y + 110.0f}, {390.0f, 60.0f}),
-                             {mv::kCaptionText + 4.0f, mv::kPlayerColor});
+                             {mv::kCaptionText + 4.0f, mv::kPlayerInk});
   row.playerScore =
       ui::label(card, prefix + " Player Score", "0", centred({-215.0f, y}, {390.0f, 130.0f}), {110.0f, mv::kInk});
   ui::label(card, prefix + " Versus", "VS", centred({0.0f, y + 40.0f}, {100.0f, 70.0f}), {50.0f, mv::kSoftInk});
   row.aiNameRank = ui::label(card, prefix + " AI Name Rank", "", centred({215.0f, y + 110.0f}, {390.0f, 60.0f}),
-                             {mv::kCaptionText + 4.0f, mv::kAiColor});
+                             {mv::kCaptionText + 4.0f, mv::kAiInk});
   row.aiScore = ui::label(card, prefix + " AI Score", "0", centred({215.0f, y}, {390.0f, 130.0f}), {110.0f, mv::kInk});
   return row;
 }
@@ -70,7 +80,7 @@ engine::GameObject& cardObject(engine::GameObject& parent, const std::string& na
 // A score card of the in-game bar: the side's name over its shown score, a stripe of the side's colour,
 // and a quick swell ("Blink") each time a floating score label lands on it.
 engine::GameObject& scoreCard(engine::GameObject& panel, const std::string& sideName, const Place& place,
-                              engine::Color side, engine::Handle<engine::Text>& nameLabel,
+                              engine::Color side, engine::Color ink, engine::Handle<engine::Text>& nameLabel,
                               engine::Handle<engine::Text>& scoreLabel, engine::Handle<engine::Animator>& blink) {
   // The name the floating score labels look for.
   const std::string name = sideName + " Score Background Image";
@@ -78,12 +88,14 @@ engine::GameObject& scoreCard(engine::GameObject& panel, const std::string& side
   // Only shows the score: a finger held on it still plays, as anywhere off the buttons.
   face.raycastTarget = false;
   engine::GameObject& card = face.gameObject();
-  nameLabel = ui::label(card, sideName + " Name", "", {{0.5f, 1.0f}, {0.0f, -42.0f}, {290.0f, 56.0f}},
-                        {mv::kCaptionText, side});
-  scoreLabel = ui::label(card, sideName + " Score", "0", {{0.5f, 0.0f}, {0.0f, 72.0f}, {290.0f, 100.0f}},
+  // From the bottom: the stripe, the score, the name, each clear of the next.
+  const float inside = mv::kScoreCard.x - 40.0f;
+  nameLabel =
+      ui::label(card, sideName + " Name", "", {{0.5f, 1.0f}, {0.0f, -38.0f}, {inside, 56.0f}}, {mv::kCaptionText, ink});
+  scoreLabel = ui::label(card, sideName + " Score", "0", {{0.5f, 0.0f}, {0.0f, 84.0f}, {inside, 100.0f}},
                          {mv::kScoreText, mv::kInk});
-  ui::card(card, sideName + " Stripe", {{0.5f, 0.0f}, {0.0f, 16.0f}, {230.0f, 12.0f}}, side, 6.0f).raycastTarget =
-      false;
+  ui::card(card, sideName + " Stripe", {{0.5f, 0.0f}, {0.0f, 18.0f}, {inside - 60.0f, 12.0f}}, side, 6.0f)
+      .raycastTarget = false;
   auto& animator = card.addComponent<engine::Animator>(blinkController(mv::kScoreBlinkSeconds));
   auto& pulse = card.addComponent<AnimatorPulse>();
   pulse.animator = animator;
@@ -99,25 +111,30 @@ StartMenu buildStartMenu(engine::GameObject& canvas, const Director& director) {
   StartMenu menu;
   engine::GameObject& panel = hiddenPanel(canvas, "Start Menu Panel");
   menu.panel = panel;
-  ui::title(panel, "Game Title", "Seesaw Duel", fromTop(300.0f, {960.0f, 170.0f}),
+  ui::title(panel, "Game Title", "Seesaw Duel", centred({0.0f, 640.0f}, {960.0f, 170.0f}),
             {mv::kTitleText + 12.0f, mv::kWhite});
-  ui::title(panel, "Tagline", "Bounce. Flip. Outscore.", fromTop(430.0f, {900.0f, 70.0f}), {48.0f, mv::kWhite});
+  ui::title(panel, "Tagline", "Bounce. Flip. Outscore.", centred({0.0f, 510.0f}, {900.0f, 70.0f}), {48.0f, mv::kWhite});
 
-  engine::GameObject& card = cardObject(panel, "Opponent Card", centred({0.0f, 60.0f}, {860.0f, 600.0f}));
-  ui::label(card, "Opponent Caption", "YOUR NEXT RIVAL", centred({0.0f, 225.0f}, {760.0f, 60.0f}),
+  engine::GameObject& card = cardObject(panel, "Opponent Card", centred({0.0f, 90.0f}, {860.0f, 600.0f}));
+  ui::label(card, "Opponent Caption", "YOUR NEXT RIVAL", centred({0.0f, 200.0f}, {760.0f, 56.0f}),
             {mv::kCaptionText, mv::kSoftInk});
   auto& avatar =
-      ui::piece(card, "Opponent Avatar", centred({0.0f, 85.0f}, {170.0f, 170.0f})).addComponent<engine::Image>();
+      ui::piece(card, "Opponent Avatar", centred({0.0f, 75.0f}, {170.0f, 170.0f})).addComponent<engine::Image>();
   avatar.sprite = pictures::disc(170.0f);
   avatar.color = mv::kAiColor;
   ui::emoji(avatar.gameObject(), "Opponent Face", "🤸", centred({0.0f, 0.0f}, {130.0f, 130.0f}), 110.0f);
   menu.opponentName =
-      ui::label(card, "Opponent Name", "", centred({0.0f, -65.0f}, {780.0f, 120.0f}), {104.0f, mv::kInk});
+      ui::label(card, "Opponent Name", "", centred({0.0f, -70.0f}, {780.0f, 110.0f}), {104.0f, mv::kInk});
   engine::GameObject& pill =
       ui::card(card, "Opponent Rank Pill", centred({0.0f, -200.0f}, {560.0f, 100.0f}), mv::kAiTint, 50.0f).gameObject();
   ui::emoji(pill, "Opponent Rank Trophy", "🏆", {{0.0f, 0.5f}, {62.0f, 0.0f}, {70.0f, 70.0f}}, 62.0f);
   menu.opponentInfo =
-      ui::label(pill, "Opponent Rank", "", centred({35.0f, 0.0f}, {430.0f, 80.0f}), {mv::kBodyText, mv::kAiColor});
+      ui::label(pill, "Opponent Rank", "", centred({35.0f, 0.0f}, {430.0f, 80.0f}), {mv::kBodyText, mv::kAiInk});
+  // The player's level on a badge astride the card's top edge: where the player stands, over whom they face.
+  engine::GameObject& badge =
+      ui::card(card, "Level Badge", {{0.5f, 1.0f}, {0.0f, 0.0f}, {320.0f, 90.0f}}, mv::kCalm, 45.0f).gameObject();
+  menu.level = ui::label(badge, "Level", "", centred({0.0f, 0.0f}, {280.0f, 80.0f}),
+                         {mv::kBodyText, mv::kWhite, engine::TextAlignment::Center, engine::FontFace::Outlined});
 
   ui::pillButton(panel, "Play Button", "PLAY", centred({0.0f, -420.0f}, {720.0f, 220.0f}), mv::kGo, 100.0f,
                  call(director, &game_flow::GameManager::PlayButtonClicked));
@@ -138,10 +155,10 @@ InGame buildInGame(engine::GameObject& canvas, const Director& director) {
   game.panel = panel;
   game.playerScoreDisplay =
       scoreCard(panel, "Player", {{0.0f, 1.0f}, {40.0f, -mv::kTopMargin}, mv::kScoreCard, {0.0f, 1.0f}},
-                mv::kPlayerColor, game.playerName, game.playerScore, game.playerScoreBlink);
+                mv::kPlayerColor, mv::kPlayerInk, game.playerName, game.playerScore, game.playerScoreBlink);
   game.playerName->text = "You";
   game.aiScoreDisplay = scoreCard(panel, "AI", {{1.0f, 1.0f}, {-40.0f, -mv::kTopMargin}, mv::kScoreCard, {1.0f, 1.0f}},
-                                  mv::kAiColor, game.aiName, game.aiScore, game.aiScoreBlink);
+                                  mv::kAiColor, mv::kAiInk, game.aiName, game.aiScore, game.aiScoreBlink);
 
   // The timer: a dark disc, the coloured share of the match left over it (clockwise from 12 o'clock), and
   // a white clock face in the middle, so the share reads as a ring. The whole beats once it is red.
@@ -167,6 +184,15 @@ InGame buildInGame(engine::GameObject& canvas, const Director& director) {
   beat.swell = mv::kTimerBeatSwell;
   game.timerImage = share;
   game.timerAnim = alarm;
+
+  // The level under the timer, on a small card like the scores': where the match stands in the climb.
+  engine::GameObject& levelCard =
+      ui::card(panel, "Level Card",
+               fromTop(mv::kTopMargin + mv::kTimerSize + 20.0f + mv::kLevelCard.y * 0.5f, mv::kLevelCard), mv::kCard,
+               mv::kLevelCard.y * 0.5f)
+          .gameObject();
+  game.level = ui::label(levelCard, "In Game Level", "", centred({0.0f, 0.0f}, mv::kLevelCard - Vector2(40.0f, 10.0f)),
+                         {mv::kCaptionText, mv::kInk});
 
   // Under the player's card, in the corner: out of the way of the jumpers, found at once when needed.
   pictures::defineIcons(static_cast<int>(mv::kIconButton));
@@ -199,19 +225,19 @@ WinMenu buildWinMenu(engine::GameObject& canvas, const Director& director) {
   menu.panel = panel;
   // A light shade only: the winner's leap and the confetti stay in view behind the card.
   ui::shade(panel, "Win Shade", mv::kLightShade);
-  ui::title(panel, "Win Title", "YOU WIN!", fromTop(290.0f, {960.0f, 170.0f}), {130.0f, mv::kGold});
-  ui::emoji(panel, "Win Trophy", "🏆", fromTop(470.0f, {170.0f, 170.0f}), 140.0f);
+  ui::title(panel, "Win Title", "YOU WIN!", centred({0.0f, mv::kResultTitleY}, {960.0f, 170.0f}), {130.0f, mv::kGold});
+  ui::emoji(panel, "Win Trophy", "🏆", centred({0.0f, 480.0f}, {170.0f, 170.0f}), 140.0f);
 
   // Taller than the scores need at the top: how the match was won heads it, as "Bad landing!" heads the
   // fail card.
-  engine::GameObject& card = cardObject(panel, "Win Card", centred({0.0f, 40.0f}, {900.0f, 700.0f}));
+  engine::GameObject& card = cardObject(panel, "Win Card", centred({0.0f, 60.0f}, {900.0f, 640.0f}));
   menu.reason =
-      ui::label(card, "Win Reason", "", centred({0.0f, 290.0f}, {840.0f, 70.0f}), {mv::kCaptionText + 6.0f, mv::kInk});
-  menu.scores = scoreRow(card, "Win", 90.0f);
-  ui::card(card, "Win Divider", centred({0.0f, 10.0f}, {760.0f, 6.0f}), mv::kDivider, 3.0f);
-  ui::label(card, "Next Rival Caption", "NEXT RIVAL", centred({0.0f, -75.0f}, {760.0f, 56.0f}),
+      ui::label(card, "Win Reason", "", centred({0.0f, 255.0f}, {840.0f, 70.0f}), {mv::kCaptionText + 6.0f, mv::kInk});
+  menu.scores = scoreRow(card, "Win", 60.0f);
+  ui::card(card, "Win Divider", centred({0.0f, -30.0f}, {760.0f, 6.0f}), mv::kDivider, 3.0f);
+  ui::label(card, "Next Rival Caption", "NEXT RIVAL", centred({0.0f, -100.0f}, {760.0f, 56.0f}),
             {mv::kCaptionText, mv::kSoftInk});
-  menu.nextOpponent = ui::label(card, "Next Rival", "", centred({0.0f, -175.0f}, {760.0f, 100.0f}), {76.0f, mv::kInk});
+  menu.nextOpponent = ui::label(card, "Next Rival", "", centred({0.0f, -200.0f}, {840.0f, 100.0f}), {68.0f, mv::kInk});
 
   ui::pillButton(panel, "Next Game Button", "NEXT GAME", centred({0.0f, -440.0f}, mv::kMainButton), mv::kGo,
                  mv::kMainButtonText, call(director, &game_flow::GameManager::NextGameButtonClicked));
@@ -225,11 +251,13 @@ LoseMenu buildLoseMenu(engine::GameObject& canvas, const Director& director) {
   engine::GameObject& panel = resultPanel(canvas, "Lose Menu Panel");
   menu.panel = panel;
   ui::shade(panel, "Lose Shade", mv::kLightShade);
-  ui::title(panel, "Lose Title", "SO CLOSE!", fromTop(290.0f, {960.0f, 170.0f}), {130.0f, mv::kWhite});
-  ui::title(panel, "Lose Hint", "Outscore your rival before the time runs out", fromTop(420.0f, {960.0f, 60.0f}),
-            {mv::kCaptionText + 2.0f, mv::kWhite});
+  // The words depend on how close the loss was; the director writes them.
+  menu.title =
+      ui::title(panel, "Lose Title", "", centred({0.0f, mv::kResultTitleY}, {960.0f, 170.0f}), {130.0f, mv::kWhite});
+  menu.hint = ui::title(panel, "Lose Hint", "", centred({0.0f, 520.0f}, {960.0f, 64.0f}),
+                        {mv::kCaptionText + 4.0f, mv::kWhite});
 
-  engine::GameObject& card = cardObject(panel, "Lose Card", centred({0.0f, 110.0f}, {900.0f, 420.0f}));
+  engine::GameObject& card = cardObject(panel, "Lose Card", centred({0.0f, 150.0f}, {900.0f, 420.0f}));
   menu.scores = scoreRow(card, "Lose", -30.0f);
 
   ui::pillButton(panel, "Retry Button", "RETRY", centred({0.0f, -300.0f}, mv::kMainButton), mv::kAgain,
@@ -244,18 +272,21 @@ FailMenu buildFailMenu(engine::GameObject& canvas, const Director& director) {
   engine::GameObject& panel = resultPanel(canvas, "Fail Menu Panel");
   menu.panel = panel;
   ui::shade(panel, "Fail Shade", mv::kLightShade);
-  ui::title(panel, "Fail Title", "OUCH!", fromTop(290.0f, {960.0f, 170.0f}), {140.0f, mv::kWhite});
-  ui::emoji(panel, "Fail Crash", "💥", fromTop(480.0f, {180.0f, 180.0f}), 150.0f);
+  ui::title(panel, "Fail Title", "OUCH!", centred({0.0f, mv::kResultTitleY}, {960.0f, 170.0f}), {140.0f, mv::kWhite});
+  ui::emoji(panel, "Fail Crash", "💥", centred({0.0f, 470.0f}, {180.0f, 180.0f}), 150.0f);
 
   // Why the match ended, and the one thing to do differently.
-  engine::GameObject& card = cardObject(panel, "Fail Card", centred({0.0f, 90.0f}, {900.0f, 420.0f}));
-  ui::label(card, "Fail Reason", "Bad landing!", centred({0.0f, 110.0f}, {800.0f, 100.0f}),
+  engine::GameObject& card = cardObject(panel, "Fail Card", centred({0.0f, 130.0f}, {900.0f, 440.0f}));
+  ui::label(card, "Fail Reason", "Bad landing!", centred({0.0f, 150.0f}, {800.0f, 100.0f}),
             {mv::kHeadingText, mv::kInk});
+  // What the player came down in: a sentence too long for one line at a readable size on a landscape
+  // window, so it breaks onto two.
   menu.reason = ui::label(card, "Fail Tip 1", "You came down in the middle of a move.",
-                          centred({0.0f, -10.0f}, {800.0f, 56.0f}), {mv::kCaptionText, mv::kSoftInk});
-  ui::label(card, "Fail Tip 2", std::string(mv::kTheRule) + ":", centred({0.0f, -90.0f}, {800.0f, 56.0f}),
+                          centred({0.0f, 30.0f}, {820.0f, 120.0f}), {mv::kCaptionText, mv::kSoftInk});
+  menu.reason->wrap = true;
+  ui::label(card, "Fail Tip 2", std::string(mv::kTheRule) + ":", centred({0.0f, -90.0f}, {820.0f, 56.0f}),
             {mv::kCaptionText, mv::kSoftInk});
-  ui::label(card, "Fail Tip 3", "a move must be over before you land.", centred({0.0f, -150.0f}, {800.0f, 56.0f}),
+  ui::label(card, "Fail Tip 3", "a move must be over before you land.", centred({0.0f, -150.0f}, {820.0f, 56.0f}),
             {mv::kCaptionText, mv::kSoftInk});
 
   ui::pillButton(panel, "Retry Button", "RETRY", centred({0.0f, -300.0f}, mv::kMainButton), mv::kAgain,
@@ -300,20 +331,18 @@ Unlock buildUnlock(engine::GameObject& canvas, const Director& director) {
   engine::GameObject& panel = hiddenPanel(canvas, "Unlock Panel");
   unlock.panel = panel;
   // Dark bands top and bottom for the words; the middle stays clear for the showcase character.
-  auto& top = ui::piece(panel, "Unlock Top Band", {{0.5f, 1.0f}, {0.0f, 0.0f}, {1080.0f, 720.0f}, {0.5f, 1.0f}})
-                  .addComponent<engine::Image>();
+  auto& top = band(panel, "Unlock Top Band", 1.0f, 720.0f);
   top.sprite = pictures::verticalGradient("Unlock Top", mv::kShade, {mv::kShade.r, mv::kShade.g, mv::kShade.b, 0.0f});
-  auto& bottom = ui::piece(panel, "Unlock Bottom Band", {{0.5f, 0.0f}, {0.0f, 0.0f}, {1080.0f, 600.0f}, {0.5f, 0.0f}})
-                     .addComponent<engine::Image>();
+  auto& bottom = band(panel, "Unlock Bottom Band", 0.0f, 600.0f);
   bottom.sprite =
       pictures::verticalGradient("Unlock Bottom", {mv::kShade.r, mv::kShade.g, mv::kShade.b, 0.0f}, mv::kShade);
 
-  ui::title(panel, "Unlock Title", "NEW UNLOCK!", fromTop(170.0f, {960.0f, 140.0f}), {104.0f, mv::kGold});
+  ui::title(panel, "Unlock Title", "NEW UNLOCK!", fromTop(130.0f, {960.0f, 140.0f}), {104.0f, mv::kGold});
   // A small badge of the item under the title: the showcase character below performs it at full size.
   constexpr float kFrame = 160.0f;
   constexpr float kPicture = 138.0f;
   constexpr float kScale = kPicture / 300.0f;
-  auto& frame = ui::piece(panel, "Unlock Frame", fromTop(320.0f, {kFrame, kFrame})).addComponent<engine::Image>();
+  auto& frame = ui::piece(panel, "Unlock Frame", fromTop(282.0f, {kFrame, kFrame})).addComponent<engine::Image>();
   frame.sprite = pictures::disc(kFrame);
   frame.color = mv::kGold;
   engine::GameObject& picture =
@@ -330,8 +359,8 @@ Unlock buildUnlock(engine::GameObject& canvas, const Director& director) {
             100.0f * kScale)
       .gameObject()
       .setActive(false);
-  auto& glyph = ui::emoji(picture, "Unlock Item Picture", "🎁", centred({0.0f, 0.0f}, Vector2(200.0f * kScale)),
-                          180.0f * kScale);
+  auto& glyph =
+      ui::emoji(picture, "Unlock Item Picture", "🎁", centred({0.0f, 0.0f}, Vector2(200.0f * kScale)), 180.0f * kScale);
   auto& animator = picture.addComponent<engine::Animator>(unlockPictureController(mv::unlockItems()));
   auto& shownPicture = picture.addComponent<UnlockPicture>();
   shownPicture.animator = animator;
@@ -341,9 +370,14 @@ Unlock buildUnlock(engine::GameObject& canvas, const Director& director) {
   pulse.swell = mv::kUnlockSwell;
   unlock.itemImage = card;
 
-  unlock.itemName = ui::label(panel, "Unlocked Item Name", "", fromTop(470.0f, {960.0f, 120.0f}), {96.0f, mv::kWhite});
-  ui::title(panel, "Unlock Hint", "Yours from now on!", fromBottom(400.0f, {960.0f, 64.0f}),
-            {mv::kCaptionText + 6.0f, mv::kWhite});
+  unlock.itemName = ui::title(panel, "Unlocked Item Name", "", fromTop(400.0f, {960.0f, 110.0f}), {88.0f, mv::kWhite});
+  // What the item is, under its name, and where the player meets it, over the button: both follow the name.
+  auto& caption = panel.addComponent<UnlockCaption>();
+  caption.itemName = unlock.itemName;
+  caption.kind =
+      ui::title(panel, "Unlock Kind", "", fromTop(495.0f, {960.0f, 64.0f}), {mv::kCaptionText + 6.0f, mv::kGold});
+  caption.hint =
+      ui::title(panel, "Unlock Hint", "", fromBottom(400.0f, {960.0f, 64.0f}), {mv::kCaptionText + 6.0f, mv::kWhite});
   ui::pillButton(panel, "Unlock Button", "COOL!", fromBottom(240.0f, mv::kMainButton), mv::kGo, mv::kMainButtonText,
                  call(director, &game_flow::GameManager::UnlockButtonClicked));
   return unlock;

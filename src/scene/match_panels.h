@@ -20,6 +20,7 @@ struct StartMenu {
   engine::Handle<engine::GameObject> panel;
   engine::Handle<engine::Text> opponentName;  // currentAINameText
   engine::Handle<engine::Text> opponentInfo;  // currentAIInfoText
+  engine::Handle<engine::Text> level;         // levelMenuText
   engine::Handle<engine::Image> soundButton;
 };
 StartMenu buildStartMenu(engine::GameObject& canvas, const Director& director);
@@ -36,6 +37,7 @@ struct InGame {
   engine::Handle<engine::Text> aiScore;
   engine::Handle<engine::Image> timerImage;
   engine::Handle<engine::Animator> timerAnim;
+  engine::Handle<engine::Text> level;  // levelInGameText
 };
 InGame buildInGame(engine::GameObject& canvas, const Director& director);
 
@@ -60,6 +62,8 @@ WinMenu buildWinMenu(engine::GameObject& canvas, const Director& director);
 struct LoseMenu {
   engine::Handle<engine::GameObject> panel;
   ScoreRow scores;
+  engine::Handle<engine::Text> title;  // loseTitleText
+  engine::Handle<engine::Text> hint;   // loseHintText
 };
 LoseMenu buildLoseMenu(engine::GameObject& canvas, const Director& director);
 

@@ -107,6 +107,8 @@ MatchParts buildMatch(engine::World& world, const EnvironmentParts& environment,
   director.currentAIInfoText = startMenu.opponentInfo;
   director.currentAINameText = startMenu.opponentName;
   director.currentAINameInGameText = inGame.aiName;
+  director.levelMenuText = startMenu.level;
+  director.levelInGameText = inGame.level;
   director.timerFirstAlarmColor = mv::kTimerFirstAlarmColor;
   director.timerSecondAlarmColor = mv::kTimerSecondAlarmColor;
   director.funMode = mv::kFunMode;
@@ -158,6 +160,8 @@ MatchParts buildMatch(engine::World& world, const EnvironmentParts& environment,
   director.playerScoreLoseMenuText = lose.scores.playerScore;
   director.aiScoreLoseMenuText = lose.scores.aiScore;
   director.aiNameRankLoseMenuText = lose.scores.aiNameRank;
+  director.loseTitleText = lose.title;
+  director.loseHintText = lose.hint;
 
   // The floating score labels fly to the in-game score cards.
   connectScoreLabels(jumpers, *inGame.playerScoreDisplay, inGame.playerScoreBlink.get(), *inGame.aiScoreDisplay,

@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "boosters/scene_names.h"
+#include "fun/fun_types.h"
 #include "game_flow/game_manager.h"
 #include "jumpers/move_catalogue.h"
 
@@ -25,6 +27,19 @@ std::vector<std::string> unlockItems() {
     items[static_cast<size_t>(level)] = std::string(jumpers::moveByNumber(moveNumber++)->displayName());
   }
   return items;
+}
+
+UnlockLines unlockLines(const std::string& item) {
+  const int lastMove = 3 + static_cast<int>(game_flow::kMoveUnlockLevels.size());
+  for (int number = 3; number < lastMove; ++number) {
+    if (jumpers::moveByNumber(number)->displayName() == item) return {"A NEW MOVE", "You play it on your next jump"};
+  }
+  for (const fun::FunType& type : fun::kFunTypes) {
+    if (type.unlockItem == item) return {"A NEW FUN ACT", "Catch a funny object to see it"};
+  }
+  if (item == boosters::names::kMagicalCircle) return {"A NEW BOOSTER", "Drop through its rings for a bonus"};
+  if (item == boosters::names::kAirBoard) return {"A NEW BOOSTER", "Land on it in mid-air for a bonus"};
+  return {};
 }
 
 }  // namespace scene::match_values

@@ -50,8 +50,14 @@ inline constexpr float kTimerBeatSwell = 0.12f;
 // --- colours of the interface ---
 
 inline constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-inline constexpr engine::Color kInk{0.16f, 0.18f, 0.28f, 1.0f};         // dark text on light cards
-inline constexpr engine::Color kSoftInk{0.45f, 0.48f, 0.58f, 1.0f};     // captions
+// Every word on a card stands at least 4.5 : 1 (relative luminance) against the card, whatever the scene
+// shows through its 4 % of transparency; words on the scene itself are outlined (FontFace::Outlined).
+inline constexpr engine::Color kInk{0.16f, 0.18f, 0.28f, 1.0f};      // dark text on light cards: 13 : 1
+inline constexpr engine::Color kSoftInk{0.36f, 0.39f, 0.48f, 1.0f};  // captions: 5.8 : 1 on white, 5.0 on the field
+// The sides' colours as words on white: the bright ones measure 3.3 and 3.0 : 1, these 6.6 and 5.9 (5.0 on
+// the rank pill's tint).
+inline constexpr engine::Color kPlayerInk{0.05f, 0.35f, 0.75f, 1.0f};
+inline constexpr engine::Color kAiInk{0.75f, 0.18f, 0.14f, 1.0f};
 inline constexpr engine::Color kCard{1.0f, 1.0f, 1.0f, 0.96f};          // panel cards
 inline constexpr engine::Color kShade{0.05f, 0.06f, 0.14f, 0.55f};      // dims the scene behind a menu
 inline constexpr engine::Color kLightShade{0.05f, 0.06f, 0.14f, 0.3f};  // result panels: the leap stays seen
@@ -132,14 +138,24 @@ inline constexpr float kCardCorner = 64.0f;
 inline constexpr float kTitleText = 112.0f;
 inline constexpr float kHeadingText = 84.0f;
 inline constexpr float kBodyText = 56.0f;
-inline constexpr float kCaptionText = 42.0f;
+inline constexpr float kCaptionText = 44.0f;
+// The smallest letters on any screen, in window pixels of letter size (the font's pixel size; capitals are
+// about 0.7 of it): 16, the size desktop browsers set body text at. The smallest canvas scale of the
+// three window shapes every screen is checked at is 0.375 (800 × 600: 600 / 1600), so no text on the
+// interface is set below 16 / 0.375 = 42.7 reference pixels, or shrunk to fit below that; captions are 44.
+inline constexpr float kSmallestTextPixels = 16.0f;
 // The in-game bar along the top: the two score cards at the sides, the timer between them.
-inline constexpr engine::Vector2 kScoreCard{330.0f, 190.0f};
+inline constexpr engine::Vector2 kScoreCard{350.0f, 210.0f};
 inline constexpr float kTopMargin = 56.0f;
 inline constexpr float kTimerSize = 210.0f;
 inline constexpr float kTimerRing = 26.0f;  // thickness of the ring left around the clock face
 inline constexpr float kScoreText = 92.0f;
 inline constexpr float kPauseButton = 124.0f;
+// The result panels' titles, from the middle: each panel is one block about the middle that fits the
+// shortest canvas (1600), title 170 high at the top, buttons at the bottom where a thumb rests.
+inline constexpr float kResultTitleY = 660.0f;
+// The level's card under the timer: as wide as the timer, one caption high.
+inline constexpr engine::Vector2 kLevelCard{250.0f, 76.0f};
 
 // --- the unlock list ---
 
@@ -152,5 +168,14 @@ inline constexpr int kLastLevel = 1000;
 // 12 in order; the acts and boosters come where the level files start to use them, so a player meets a
 // new thing on nearly every early level. The director reads a level outside the list as nothing new.
 std::vector<std::string> unlockItems();
+
+// What an unlock item is, said under its name on the unlock panel ("A NEW MOVE"), and where the player meets
+// it, said over the panel's button. Moves are played at the next jump (the unlock hands the move to it),
+// fun acts by catching a funny object, boosters by meeting them in the air. Both empty for another name.
+struct UnlockLines {
+  std::string kind;
+  std::string hint;
+};
+UnlockLines unlockLines(const std::string& item);
 
 }  // namespace scene::match_values

@@ -9,8 +9,7 @@
 namespace scene::ui {
 namespace {
 
-// How far below a title its shadow lies, and how far below a button its darker base shows (pixels).
-constexpr float kTitleShadowDrop = 7.0f;
+// How far below a button its darker base shows (reference pixels).
 constexpr float kButtonShadowDrop = 12.0f;
 
 engine::Color darker(engine::Color color, float factor) {
@@ -65,12 +64,9 @@ engine::Text& label(engine::GameObject& parent, const std::string& name, const s
 
 engine::Text& title(engine::GameObject& parent, const std::string& name, const std::string& text, const Place& place,
                     const LabelStyle& style) {
-  Place below = place;
-  below.position.y -= kTitleShadowDrop;
-  LabelStyle soft = style;
-  soft.color = {0.05f, 0.06f, 0.14f, 0.35f};
-  label(parent, name + " Shadow", text, below, soft);
-  return label(parent, name, text, place, style);
+  LabelStyle outlined = style;
+  outlined.face = engine::FontFace::Outlined;
+  return label(parent, name, text, place, outlined);
 }
 
 engine::Text& emoji(engine::GameObject& parent, const std::string& name, const std::string& glyphs, const Place& place,
@@ -97,6 +93,8 @@ engine::Button& pillButton(engine::GameObject& parent, const std::string& name, 
   words.text = caption;
   words.fontSize = captionSize;
   words.color = {1.0f, 1.0f, 1.0f, 1.0f};
+  // White on the bright faces measures 2 : 1 to 4 : 1; inside its rim it reads 18 : 1.
+  words.face = engine::FontFace::Outlined;
   auto& button = object.addComponent<engine::Button>();
   button.onClick.add(std::move(onPress));
   return button;

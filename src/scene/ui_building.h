@@ -46,14 +46,14 @@ struct LabelStyle {
 
 engine::Text& label(engine::GameObject& parent, const std::string& name, const std::string& text, const Place& place,
                     const LabelStyle& style);
-// A title: the label over a soft copy of itself a few pixels lower, so it stands off a busy scene.
+// A title: words straight on the scene, outlined so they read over sky, cloud, sun or grass alike.
 engine::Text& title(engine::GameObject& parent, const std::string& name, const std::string& text, const Place& place,
                     const LabelStyle& style);
 // An emoji used as an icon or a picture, `size` reference pixels tall.
 engine::Text& emoji(engine::GameObject& parent, const std::string& name, const std::string& glyphs, const Place& place,
                     float size);
 
-// A pill-shaped button with a caption and a darker shadow under it; `onPress` runs at each click. Scripts
+// A pill-shaped button with an outlined caption and a darker shadow under it; `onPress` runs at each click. Scripts
 // and tests press it by `name`.
 engine::Button& pillButton(engine::GameObject& parent, const std::string& name, const std::string& caption,
                            const Place& place, engine::Color color, float captionSize, std::function<void()> onPress);

@@ -168,9 +168,9 @@ TEST_F(MatchDirectorTest, ATimedOutWinReportsTheTruncatedTimeRaisesTheLevelAndAn
   ASSERT_TRUE(shown("Win Menu Panel"));
   EXPECT_EQ(textOf("Win Player Score"), "240");
   EXPECT_EQ(textOf("Win AI Score"), "120");
-  EXPECT_EQ(textOf("Win AI Name Rank"), "Michael #94");
+  EXPECT_EQ(textOf("Win AI Name Rank"), "Michael") << "over its score, the rival's name alone";
   EXPECT_EQ(textOf("Win Player Name"), "Ada");
-  EXPECT_EQ(textOf("Next Rival"), game_flow::NameGenerator().GetName(8) + " #93");
+  EXPECT_EQ(textOf("Next Rival"), game_flow::NameGenerator().GetName(8) + " · Rank #93");
 
   // The winner leaps; the loser stands still on its mark.
   EXPECT_TRUE(director().isGameEnd);
@@ -185,6 +185,31 @@ TEST_F(MatchDirectorTest, ATimedOutWinReportsTheTruncatedTimeRaisesTheLevelAndAn
   EXPECT_EQ(player().anim->updateMode, engine::AnimatorUpdateMode::UnscaledTime);
 }
 
+TEST_F(MatchDirectorTest, TheMatchsBarShowsTheLevelBeingPlayed) {
+  playAt(7);
+  EXPECT_EQ(textOf("In Game Level"), "Level 7");
+}
+
+struct LossCase {
+  int player, ai;
+  const char* title;
+  const char* hint;
+};
+
+// The lose panel tells a near miss from a clear defeat: within 20 points or a tenth of the rival's score.
+TEST_F(MatchDirectorTest, TheLosePanelSaysHowCloseTheLossWas) {
+  for (const LossCase& c : {LossCase{280, 300, "SO CLOSE!", "Only 20 points short: one more move!"},
+                            LossCase{269, 300, "NOT THIS TIME", "31 points short: try chaining moves"},
+                            LossCase{900, 1000, "SO CLOSE!", "Only 100 points short: one more move!"},
+                            LossCase{0, 90, "NOT THIS TIME", "90 points short: try chaining moves"}}) {
+    playAt(7);
+    endByTime(c.player, c.ai);
+    ASSERT_TRUE(shown("Lose Menu Panel")) << c.player << " to " << c.ai;
+    EXPECT_EQ(textOf("Lose Title"), c.title) << c.player << " to " << c.ai;
+    EXPECT_EQ(textOf("Lose Hint"), c.hint) << c.player << " to " << c.ai;
+  }
+}
+
 TEST_F(MatchDirectorTest, ATieLoses) {
   playAt(7);
   endByTime(100, 100);
@@ -197,7 +222,9 @@ TEST_F(MatchDirectorTest, ATieLoses) {
   ASSERT_TRUE(shown("Lose Menu Panel"));
   EXPECT_FALSE(shown("Win Menu Panel"));
   EXPECT_EQ(textOf("Lose Player Score"), "100");
-  EXPECT_EQ(textOf("Lose AI Name Rank"), "Michael #94");
+  EXPECT_EQ(textOf("Lose AI Name Rank"), "Michael");
+  EXPECT_EQ(textOf("Lose Title"), "IT'S A TIE!");
+  EXPECT_EQ(textOf("Lose Hint"), "A tie goes to your rival: score just one more");
   EXPECT_TRUE(ai().gameObject().getComponent<jumpers::WinMotionController>()->enabled());
   EXPECT_FALSE(player().gameObject().getComponent<jumpers::WinMotionController>()->enabled());
   EXPECT_TRUE(player().rb->isKinematic);

@@ -45,13 +45,16 @@ struct RankCase {
   const char* info;
 };
 
-TEST_F(MatchMenusTest, TheStartMenuNamesTheOpponentWithItsRank) {
-  for (const RankCase& c : {RankCase{1, "James #100"}, RankCase{101, "Tyler #0"}, RankCase{102, "Maria #-1"}}) {
+// The rank counts down from #100 at level 1 to #1 at level 100; past it every rival is a champion.
+TEST_F(MatchMenusTest, TheStartMenuNamesTheOpponentWithItsRankAndThePlayersLevel) {
+  for (const RankCase& c :
+       {RankCase{1, "Rank #100"}, RankCase{100, "Rank #1"}, RankCase{101, "Champion"}, RankCase{102, "Champion"}}) {
     startAt(c.level);
     ASSERT_TRUE(shown("Start Menu Panel")) << c.level;
     EXPECT_EQ(textOf("Opponent Rank"), c.info);
     EXPECT_EQ(director().currentAIInfoText->text, c.info);
     EXPECT_EQ(textOf("Opponent Name"), director().currentAIName);
+    EXPECT_EQ(textOf("Level"), "Level " + std::to_string(c.level));
     for (const char* hidden : {"In Game Panel", "Unlock Panel", "Player Register Name Panel", "Pause Menu Panel",
                                "Win Menu Panel", "Lose Menu Panel", "Fail Menu Panel", "Editor Panel"}) {
       EXPECT_FALSE(shown(hidden)) << hidden << " at level " << c.level;
@@ -125,6 +128,29 @@ TEST_F(MatchMenusTest, AnActUnlockChangesNoMove) {
   EXPECT_EQ(keys::read(keys::unlockItem("Zumper")), 1);
   EXPECT_FALSE(engine::settings().hasKey(keys::ITEM.name));
   EXPECT_FALSE(engine::settings().hasKey(keys::LAST_DANCE.name));
+}
+
+// Every unlock says what the item is and where the player meets it: every move level, a fun act and both
+// boosters, and again after another unlock was shown before it.
+TEST_F(MatchMenusTest, TheUnlockPanelSaysWhatKindOfThingTheItemIsAndWhereToMeetIt) {
+  struct Case {
+    int level;
+    const char* kind;
+    const char* hint;
+  };
+  const Case move{0, "A NEW MOVE", "You play it on your next jump"};
+  std::vector<Case> cases{{2, "A NEW FUN ACT", "Catch a funny object to see it"},
+                          {3, "A NEW BOOSTER", "Drop through its rings for a bonus"},
+                          {4, "A NEW BOOSTER", "Land on it in mid-air for a bonus"},
+                          {24, "A NEW FUN ACT", "Catch a funny object to see it"}};
+  for (int level : game_flow::kMoveUnlockLevels) cases.push_back({level, move.kind, move.hint});
+  engine::settings().setString(keys::NAME, "Ada");
+  for (const Case& c : cases) {
+    startAt(c.level);
+    ASSERT_TRUE(shown("Unlock Panel")) << c.level;
+    EXPECT_EQ(textOf("Unlock Kind"), c.kind) << textOf("Unlocked Item Name");
+    EXPECT_EQ(textOf("Unlock Hint"), c.hint) << textOf("Unlocked Item Name");
+  }
 }
 
 TEST_F(MatchMenusTest, TheBirdAndTheBalloonShowTheirExtras) {

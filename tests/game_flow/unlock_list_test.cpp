@@ -2,6 +2,8 @@
 // order, and that every item has a picture and a state of its own on the unlock picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -68,6 +70,24 @@ TEST(UnlockList, EveryItemHasItsOwnPictureAndAStateToShowIt) {
     EXPECT_NE(scene::unlockEmoji(item), scene::unlockEmoji("no such item")) << item << " shows the plain gift";
     EXPECT_TRUE(pictures.insert(scene::unlockEmoji(item)).second) << item << " shares its picture";
   }
+}
+
+// Sixteen acts and boosters besides the ten moves: each says which of the three it is, the moves only on
+// the move levels.
+TEST(UnlockList, EveryItemSaysWhetherItIsAMoveAFunActOrABooster) {
+  std::map<std::string, int> kinds;
+  for (size_t level = 0; level < kItems.size(); ++level) {
+    const std::string& item = kItems[level];
+    if (item.empty()) continue;
+    const scene::match_values::UnlockLines lines = scene::match_values::unlockLines(item);
+    EXPECT_FALSE(lines.hint.empty()) << item;
+    const bool moveLevel =
+        std::ranges::find(game_flow::kMoveUnlockLevels, static_cast<int>(level)) != game_flow::kMoveUnlockLevels.end();
+    EXPECT_EQ(lines.kind == "A NEW MOVE", moveLevel) << item;
+    ++kinds[lines.kind];
+  }
+  EXPECT_EQ(kinds, (std::map<std::string, int>{{"A NEW MOVE", 10}, {"A NEW FUN ACT", 14}, {"A NEW BOOSTER", 2}}));
+  EXPECT_EQ(scene::match_values::unlockLines("no such item").kind, "");
 }
 
 }  // namespace

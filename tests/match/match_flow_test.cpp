@@ -164,7 +164,7 @@ TEST_F(MatchFlowTest, ATimedOutWinIsReportedRaisesTheLevelAndNamesTheNextRival) 
   EXPECT_EQ(keys::read(keys::LEVEL), 31);
   ASSERT_TRUE(shown("Win Menu Panel"));
   EXPECT_EQ(textOf("Win Player Score"), "400");
-  EXPECT_EQ(textOf("Next Rival"), game_flow::NameGenerator().GetName(31) + " #70");
+  EXPECT_EQ(textOf("Next Rival"), game_flow::NameGenerator().GetName(31) + " · Rank #70");
   EXPECT_TRUE(logged("Level: 31, Won400"));
 }
 
