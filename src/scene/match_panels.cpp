@@ -444,9 +444,13 @@ Loading buildLoading(engine::World& world) {
   ui::title(panel, "Loading Title", "Seesaw Duel", centred({0.0f, 260.0f}, {960.0f, 170.0f}),
             {mv::kTitleText + 12.0f, mv::kWhite});
   ui::emoji(panel, "Loading Acrobat", "🤸", centred({0.0f, 30.0f}, {230.0f, 230.0f}), 190.0f);
+  // Dark words on the pale sky of the loading picture: 6 : 1 at its top, 8.6 : 1 at its foot. A failure's
+  // reason can be long: it breaks onto more lines at a readable size.
   loading.caption = ui::label(panel, "Loading Text", "Loading...", centred({0.0f, -200.0f}, {960.0f, 70.0f}),
-                              {mv::kBodyText, mv::kWhite});
-  auto& detail = ui::label(panel, "Loading Detail", "", centred({0.0f, -280.0f}, {980.0f, 48.0f}), {32.0f, mv::kWhite});
+                              {mv::kBodyText, mv::kInk});
+  auto& detail =
+      ui::label(panel, "Loading Detail", "", centred({0.0f, -340.0f}, {980.0f, 150.0f}), {mv::kCaptionText, mv::kInk});
+  detail.wrap = true;
   auto& caption = panel.addComponent<LoadingCaption>();
   caption.caption = loading.caption;
   caption.detail = detail;

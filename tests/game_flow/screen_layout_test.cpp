@@ -1,7 +1,8 @@
 // Every screen of the match reads at a phone's 540 × 960, a large phone's 1080 × 1920 and a landscape
 // 800 × 600 window: words inside the window and on their cards, none over another or under a piece drawn
 // later, letters at least 16 pixels, every word 4.5 : 1 against what is behind it, and the shades and bands
-// over the whole window. The words are measured with the game's own fonts.
+// over the whole window; and the loading panel's words on its sky. The words are measured with the game's own
+// fonts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -245,6 +246,41 @@ TEST_P(ScreenLayoutTest, EveryPieceIsWholeOnTheWindowAndNoButtonsOverlap) {
   }
 }
 
+const WindowCase kWindows[] = {
+    {"540x960", {540.0f, 960.0f}},
+    {"1080x1920", {1080.0f, 1920.0f}},
+    {"800x600", {800.0f, 600.0f}},
+};
+
+class LoadingScreenTest : public flow_testing::MatchTest, public testing::WithParamInterface<WindowCase> {
+ protected:
+  engine::sdl::SdlTextRasterizer fonts;
+};
+
+// While the level loads, and when it cannot be loaded and the panel says why, its words read on the
+// loading picture's sky from its blue top to its sand-coloured foot.
+TEST_P(LoadingScreenTest, TheLoadingPanelsWordsReadOnItsSky) {
+  startAt(1);
+  // The level is read at once here: the panel is brought back as a slow or failed load would keep it.
+  match.loadingPanel->setActive(true);
+  auto* detail = world.findByName("Loading Detail")->getComponent<engine::Text>();
+  detail->text = "Level 1 cannot be loaded from /home/player/seesaw/levels/Level1.json: the file is missing";
+  engine::UiSystem::of(world)->setWindowSize(GetParam().size);
+  const Screen screen = screen_reading::readScreen(world, *match.loadingPanel, GetParam().size, fonts);
+  ASSERT_EQ(screen.words.size(), 4u) << "title, acrobat, caption and detail";
+  for (const Words& words : screen.words) {
+    EXPECT_TRUE(inside(words.letters, windowRect(screen))) << words.text;
+    if (isEmoji(words) || words.face == engine::FontFace::Outlined) continue;
+    EXPECT_GE(words.letterPixels, scene::match_values::kSmallestTextPixels - 0.01f) << words.text;
+    for (const Color& sky : {scene::match_values::kLoadingTop, scene::match_values::kLoadingBottom}) {
+      EXPECT_GE(screen_reading::contrast(words.color, sky), kLeastContrast) << words.text;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LoadingScreenTest, testing::ValuesIn(kWindows),
+                         [](const testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+
 void PrintTo(const LayoutCase& c, std::ostream* out) { *out << std::get<0>(c).name << " at " << std::get<1>(c).name; }
 
 const ScreenCase kScreens[] = {
@@ -284,12 +320,6 @@ const ScreenCase kScreens[] = {
     {"Unlocked move", [](ScreenLayoutTest& t) { t.startAt(5); }, {}, {"Unlock Top Band", "Unlock Bottom Band"}},
     {"Unlocked fun act", [](ScreenLayoutTest& t) { t.startAt(17); }, {}, {"Unlock Top Band", "Unlock Bottom Band"}},
     {"Unlocked booster", [](ScreenLayoutTest& t) { t.startAt(3); }, {}, {"Unlock Top Band", "Unlock Bottom Band"}},
-};
-
-const WindowCase kWindows[] = {
-    {"540x960", {540.0f, 960.0f}},
-    {"1080x1920", {1080.0f, 1920.0f}},
-    {"800x600", {800.0f, 600.0f}},
 };
 
 std::string caseName(const testing::TestParamInfo<LayoutCase>& info) {
