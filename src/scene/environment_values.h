@@ -86,9 +86,9 @@ inline constexpr float kBackMountainHeight = 600.0f;
 inline constexpr float kFrontMountainHeight = 440.0f;
 
 // The near sky elements (the balloon and the birds) stay below this height above the horizon: the lowest
-// of the titles and emblems over the sky (the unlock panel's line under the item's name) ends 425
-// reference pixels above the horizon at 9:16 and about 315 sky pixels above it at 800 × 600, where the
-// interface's taller scale brings the top-anchored words nearer the middle; 310 clears both.
+// of the titles and emblems over the sky (the unlock panel's line under the item's name) ends 433
+// reference pixels above the horizon at 9:16 and about 328 sky pixels above it at 800 × 600, where the
+// interface's larger scale brings the top-anchored words nearer the middle; 310 clears both.
 inline constexpr float kNearSkyTop = 310.0f;
 // Inside the jumpers' columns, behind the start menu's and the result panels' cards.
 inline constexpr engine::Vector2 kBalloonSize{160.0f, 240.0f};
