@@ -53,8 +53,8 @@ inline constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 // Every word on a card stands at least 4.5 : 1 (relative luminance) against the card, whatever the scene
 // shows through its 4 % of transparency; words on the scene itself are outlined (FontFace::Outlined).
 inline constexpr engine::Color kInk{0.16f, 0.18f, 0.28f, 1.0f};      // dark text on light cards: 13 : 1
-inline constexpr engine::Color kSoftInk{0.36f, 0.39f, 0.48f, 1.0f};  // captions: 5.8 : 1 on white, 5.0 on the field
-// The sides' colours as words on white: the bright ones measure 3.3 and 3.0 : 1, these 6.6 and 5.9 (5.0 on
+inline constexpr engine::Color kSoftInk{0.36f, 0.39f, 0.48f, 1.0f};  // captions: 5.9 : 1 on white, 5.2 on the field
+// The sides' colours as words on white: the bright ones measure 3.3 and 3.1 : 1, these 6.5 and 5.8 (4.9 on
 // the rank pill's tint).
 inline constexpr engine::Color kPlayerInk{0.05f, 0.35f, 0.75f, 1.0f};
 inline constexpr engine::Color kAiInk{0.75f, 0.18f, 0.14f, 1.0f};
