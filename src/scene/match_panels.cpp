@@ -186,11 +186,12 @@ InGame buildInGame(engine::GameObject& canvas, const Director& director) {
   game.timerAnim = alarm;
 
   // The level under the timer, on a small card like the scores': where the match stands in the climb.
-  engine::GameObject& levelCard =
-      ui::card(panel, "Level Card",
-               fromTop(mv::kTopMargin + mv::kTimerSize + 20.0f + mv::kLevelCard.y * 0.5f, mv::kLevelCard), mv::kCard,
-               mv::kLevelCard.y * 0.5f)
-          .gameObject();
+  auto& levelFace = ui::card(panel, "Level Card",
+                             fromTop(mv::kTopMargin + mv::kTimerSize + 20.0f + mv::kLevelCard.y * 0.5f, mv::kLevelCard),
+                             mv::kCard, mv::kLevelCard.y * 0.5f);
+  // Only shows the level: a finger held on it still plays.
+  levelFace.raycastTarget = false;
+  engine::GameObject& levelCard = levelFace.gameObject();
   game.level = ui::label(levelCard, "In Game Level", "", centred({0.0f, 0.0f}, mv::kLevelCard - Vector2(40.0f, 10.0f)),
                          {mv::kCaptionText, mv::kInk});
 
@@ -286,7 +287,7 @@ FailMenu buildFailMenu(engine::GameObject& canvas, const Director& director) {
   menu.reason->wrap = true;
   ui::label(card, "Fail Tip 2", std::string(mv::kTheRule) + ":", centred({0.0f, -90.0f}, {820.0f, 56.0f}),
             {mv::kCaptionText, mv::kSoftInk});
-  ui::label(card, "Fail Tip 3", "a move must be over before you land.", centred({0.0f, -150.0f}, {820.0f, 56.0f}),
+  ui::label(card, "Fail Tip 3", "a move must end before you land.", centred({0.0f, -150.0f}, {820.0f, 56.0f}),
             {mv::kCaptionText, mv::kSoftInk});
 
   ui::pillButton(panel, "Retry Button", "RETRY", centred({0.0f, -300.0f}, mv::kMainButton), mv::kAgain,

@@ -198,7 +198,7 @@ engine::Handle<tutorial::TutorialController> buildTutorial(GameObject& tutorialO
   // The second lesson and the two booster lessons share a card; their words are children 2, 3 and 4.
   const HintPanel second = hintPanel(tutorialObject, "Tutorial 2");
   GameObject& stickToLanding =
-      hintWords(*second.panel, "Stick To Landing Text", "Let go on green", "A move must be over before you land");
+      hintWords(*second.panel, "Stick To Landing Text", "Let go on green", "A move must end before you land");
   GameObject& passThroughTheCircle =
       hintWords(*second.panel, "Pass Through The Circle Text", "Fall through the rings", "Finish your flip, then drop");
   GameObject& landOnAirboard =
