@@ -13,6 +13,11 @@ struct FrameInput {
   InputSample now;
   bool pressed = false;
   bool released = false;
+  bool finger = false;
+  bool fingerPressed = false;
+  bool fingerReleased = false;
+  // The finger key pressed a menu button: it is no finger until it comes up.
+  bool keyLifted = false;
 };
 
 // The frame's input as the game reads it. There is one finger and one keyboard, so one state serves
@@ -31,9 +36,14 @@ class InputSystem : public FrameSystem {
   void readInput(float /*unscaledDeltaTime*/) override {
     FrameInput& state = frameInput();
     const bool wasHeld = state.now.pointerHeld;
+    const bool wasFinger = state.finger;
     state.now = source_ ? source_->sample(world_.time.unscaledTime) : InputSample{};
     state.pressed = state.now.pointerHeld && !wasHeld;
     state.released = !state.now.pointerHeld && wasHeld;
+    if (!state.now.keyHeld) state.keyLifted = false;
+    state.finger = state.now.pointerHeld || (state.now.keyHeld && !state.keyLifted);
+    state.fingerPressed = state.finger && !wasFinger;
+    state.fingerReleased = !state.finger && wasFinger;
   }
 
  private:
@@ -57,6 +67,18 @@ bool Input::keyPressed(Key key) {
   const auto& keys = frameInput().now.keysPressed;
   return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
+
+bool Input::fingerHeld() { return frameInput().finger; }
+bool Input::fingerPressed() { return frameInput().fingerPressed; }
+bool Input::fingerReleased() { return frameInput().fingerReleased; }
+bool Input::keyHeld() { return frameInput().now.keyHeld; }
+
+void Input::liftKeyFinger() {
+  FrameInput& state = frameInput();
+  state.keyLifted = state.now.keyHeld;
+}
+
+const std::string& Input::typed() { return frameInput().now.typed; }
 
 void Input::install(World& world, std::unique_ptr<InputSource> source) {
   world.addSystem(std::make_unique<InputSystem>(world, std::move(source)));
