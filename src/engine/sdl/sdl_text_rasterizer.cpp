@@ -49,6 +49,38 @@ std::string findFont(const std::vector<std::string>& names) {
   return {};
 }
 
+// The bytes a UTF-8 character takes, read from its first byte; 0 for a byte that starts none.
+size_t sequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead & 0xE0) == 0xC0) return 2;
+  if ((lead & 0xF0) == 0xE0) return 3;
+  if ((lead & 0xF8) == 0xF0) return 4;
+  return 0;
+}
+
+// The code points of UTF-8 text; a byte that starts no valid character counts as one unknown letter.
+std::vector<Uint32> codePoints(const std::string& utf8) {
+  std::vector<Uint32> points;
+  for (size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const size_t length = sequenceLength(lead);
+    bool valid = length > 0 && i + length <= utf8.size();
+    // The lead byte's own bits: all of them for ASCII, else those below its length marker.
+    Uint32 point = length == 1 ? lead : lead & (0x7Fu >> length);
+    for (size_t k = 1; valid && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(utf8[i + k]);
+      valid = (next & 0xC0) == 0x80;
+      point = (point << 6) | (next & 0x3Fu);
+    }
+    points.push_back(valid ? point : 0xFFFDu);
+    i += valid ? length : 1;
+  }
+  return points;
+}
+
+// Probes ask only which letters a font has; their size does not matter.
+constexpr int kProbeSize = 16;
+
 }  // namespace
 
 SdlTextRasterizer::SdlTextRasterizer() {
@@ -57,11 +89,25 @@ SdlTextRasterizer::SdlTextRasterizer() {
     return;
   }
   ready_ = true;
-  textPath_ = findFont({"Comfortaa-Bold.ttf", "Comfortaa-Regular.ttf"});
-  if (textPath_.empty()) {
-    textPath_ = findFont({"DejaVuSans-Bold.ttf", "DejaVuSans.ttf"});
-    Log::debug(textPath_.empty() ? "No Comfortaa or DejaVu Sans font (fonts-comfortaa): labels are blank"
-                                 : "No Comfortaa font (fonts-comfortaa): labels use DejaVu Sans");
+  const std::string comfortaa = findFont({"Comfortaa-Bold.ttf", "Comfortaa-Regular.ttf"});
+  const std::string dejaVu = findFont({"DejaVuSans-Bold.ttf", "DejaVuSans.ttf"});
+  const std::string cjk = findFont({"wqy-microhei.ttc"});
+  if (comfortaa.empty()) {
+    Log::debug(dejaVu.empty() ? "No Comfortaa or DejaVu Sans font (fonts-comfortaa): labels are blank"
+                              : "No Comfortaa font (fonts-comfortaa): labels use DejaVu Sans");
+  }
+  if (cjk.empty()) {
+    Log::debug("No CJK font (fonts-wqy-microhei): names in Chinese, Japanese or Korean letters show as boxes");
+  }
+  for (const std::string& path : {comfortaa, dejaVu, cjk}) {
+    if (path.empty()) continue;
+    TTF_Font* probe = TTF_OpenFont(path.c_str(), kProbeSize);
+    if (probe == nullptr) {
+      Log::debug("The font " + path + " cannot be read (" + TTF_GetError() + ")");
+      continue;
+    }
+    textPaths_.push_back(path);
+    probes_.push_back(probe);
   }
   emojiPath_ = findFont({"NotoColorEmoji.ttf"});
   if (!emojiPath_.empty()) emojiFont_ = TTF_OpenFont(emojiPath_.c_str(), kEmojiPointSize);
@@ -73,24 +119,52 @@ SdlTextRasterizer::SdlTextRasterizer() {
 
 SdlTextRasterizer::~SdlTextRasterizer() {
   if (!ready_) return;
-  for (auto& [size, font] : textFonts_) {
+  for (auto& [key, font] : textFonts_) {
     if (font) TTF_CloseFont(font);
   }
+  for (TTF_Font* probe : probes_) TTF_CloseFont(probe);
   if (emojiFont_) TTF_CloseFont(emojiFont_);
   TTF_Quit();
 }
 
-TTF_Font* SdlTextRasterizer::textFont(int size) {
-  auto found = textFonts_.find(size);
+const std::string& SdlTextRasterizer::textFontPath() const {
+  static const std::string none;
+  return textPaths_.empty() ? none : textPaths_.front();
+}
+
+const std::string& SdlTextRasterizer::fontPathFor(const std::string& utf8) const {
+  return textPaths_.empty() ? textFontPath() : textPaths_[fontFor(utf8)];
+}
+
+size_t SdlTextRasterizer::fontFor(const std::string& utf8) const {
+  const std::vector<Uint32> letters = codePoints(utf8);
+  size_t best = 0;
+  size_t bestCount = 0;
+  for (size_t font = 0; font < probes_.size(); ++font) {
+    const auto count = static_cast<size_t>(std::count_if(letters.begin(), letters.end(), [&](Uint32 letter) {
+      return TTF_GlyphIsProvided32(probes_[font], letter) != 0;
+    }));
+    if (count == letters.size()) return font;
+    if (count > bestCount) {
+      best = font;
+      bestCount = count;
+    }
+  }
+  return best;
+}
+
+TTF_Font* SdlTextRasterizer::textFont(size_t font, int size) {
+  if (font >= textPaths_.size()) return nullptr;
+  auto found = textFonts_.find({font, size});
   if (found != textFonts_.end()) return found->second;
-  TTF_Font* font = textPath_.empty() ? nullptr : TTF_OpenFont(textPath_.c_str(), size);
-  textFonts_[size] = font;
-  return font;
+  TTF_Font* opened = TTF_OpenFont(textPaths_[font].c_str(), size);
+  textFonts_[{font, size}] = opened;
+  return opened;
 }
 
 Picture SdlTextRasterizer::render(const std::string& utf8, int size, FontFace face) {
   const int pixels = std::clamp(size, kSmallestText, kLargestText);
-  TTF_Font* font = !ready_ ? nullptr : face == FontFace::Emoji ? emojiFont_ : textFont(pixels);
+  TTF_Font* font = !ready_ ? nullptr : face == FontFace::Emoji ? emojiFont_ : textFont(fontFor(utf8), pixels);
   if (!font || utf8.empty()) return blank_.render(utf8, pixels, face);
   SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
   Picture picture = toPicture(rendered);
