@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/settings_store.h"
+#include "engine/ui/button.h"
 #include "game_flow/game_manager.h"
 #include "game_flow/settings_keys.h"
 #include "jumpers/body_renderer.h"
@@ -60,10 +61,19 @@ void PlayerFunController::Update() {
     TurnIntoSpiderman();
   }
 
+  // The keyboard cannot point at the catch lesson's marker: a finger key taps it, as a press on it does,
+  // before the held key could reach for the object instead.
+  const bool keyTap = engine::Input::keyPressed(engine::Key::Space) || engine::Input::keyPressed(engine::Key::Enter);
+  auto* marker = tutorial3 ? tutorial3->getComponent<engine::Button>() : nullptr;
+  if (keyTap && marker != nullptr && marker->press()) {
+    engine::Input::liftKeyFinger();
+    return;
+  }
+
   auto* jumper = playerManager.get();
   if (isDetected) {
     if (jumper != nullptr) jumper->setEnabled(false);
-    if (!engine::Input::pointerHeld() || anim.get() == nullptr) return;
+    if (!engine::Input::fingerHeld() || anim.get() == nullptr) return;
     if (anim->isName(jumpers::states::kIdle)) {
       hide(animationProgressCanvas);
       if (jumper != nullptr) curretJumpPoint = jumper->currentPoint;

@@ -86,6 +86,9 @@ class GameManager : public engine::Behaviour {
   // While true the countdown is suspended. Only ever cleared (by the fun acts when they end).
   bool isPlayingFunny = false;
   bool isGameEnd = false;  // set once by a result; never reset within a scene
+  // The time scale the match ran at when it was paused, given back by Resume: a pause in slow motion or
+  // in a lesson that holds the world still comes back to it.
+  float timeScaleAtPause = 1.0f;
   int testLevel = 1;       // (scene) the level the debug key F writes
 
   // --- menus, registration and unlocks ---
@@ -175,7 +178,11 @@ class GameManager : public engine::Behaviour {
   void UnlockButtonClicked();
   void PlayButtonClicked();
   void PauseButtonClicked();
+  // What the pause button does but its click: the match stops and waits on the pause panel.
+  void PauseMatch();
   void ResumeButtonClicked();
+  // Enter presses the main button of the panel that is up; Escape pauses and resumes a match.
+  void AnswerMenuKeys();
   void MainMenuButtonClicked();
   void NextGameButtonClicked();
   void RetryButtonClicked();
