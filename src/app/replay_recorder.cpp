@@ -15,10 +15,10 @@ void ReplayRecorder::readInput(float unscaledDeltaTime) {
   replay_.frameSeconds.push_back(unscaledDeltaTime);
 
   const FingerChange now{frame, engine::Input::pointerHeld(), engine::Input::pointerPosition(),
-                         engine::Input::touchCount()};
+                         engine::Input::touchCount(), engine::Input::keyHeld()};
   // Where a finger is that is up is read only where it came up, which is a change of its own.
   const bool moved = now.held && now.position != finger_.position;
-  if (now.held != finger_.held || now.touches != finger_.touches || moved) {
+  if (now.held != finger_.held || now.touches != finger_.touches || now.keyHeld != finger_.keyHeld || moved) {
     replay_.finger.push_back(now);
     finger_ = now;
   }
@@ -29,6 +29,7 @@ void ReplayRecorder::readInput(float unscaledDeltaTime) {
   for (const engine::KeyName& named : engine::kKeyNames) {
     if (engine::Input::keyPressed(named.key)) replay_.keys.push_back({frame, named.key});
   }
+  if (!engine::Input::typed().empty()) replay_.typing.push_back({frame, engine::Input::typed()});
 }
 
 ReplayRecorder& installReplayRecorder(engine::World& world, Replay start) {
