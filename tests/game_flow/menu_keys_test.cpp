@@ -66,7 +66,7 @@ TEST_F(MenuKeysTest, EnterPressesTheMainButtonOfThePanelThatIsUp) {
          endByTime(300, 10);
          runFrames(kEntranceFrames);
        },
-       [this] { EXPECT_EQ(keys::read(keys::NEXT_GAME), 1); }},
+       [] { EXPECT_EQ(keys::read(keys::NEXT_GAME), 1); }},
       {"the loss: Retry",
        [this] {
          startAt(25);
@@ -74,7 +74,7 @@ TEST_F(MenuKeysTest, EnterPressesTheMainButtonOfThePanelThatIsUp) {
          endByTime(10, 300);
          runFrames(kEntranceFrames);
        },
-       [this] { EXPECT_EQ(keys::read(keys::RETRY), 1); }},
+       [] { EXPECT_EQ(keys::read(keys::RETRY), 1); }},
       {"the failure: Retry",
        [this] {
          startAt(25);
@@ -83,7 +83,7 @@ TEST_F(MenuKeysTest, EnterPressesTheMainButtonOfThePanelThatIsUp) {
          director().GameFailed();
          runFrames(kEntranceFrames);
        },
-       [this] { EXPECT_EQ(keys::read(keys::RETRY), 1); }},
+       [] { EXPECT_EQ(keys::read(keys::RETRY), 1); }},
   };
   for (const EnterCase& c : cases) {
     SCOPED_TRACE(c.panel);
