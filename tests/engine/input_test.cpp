@@ -22,7 +22,8 @@ class Finger : public engine::Behaviour {
     if (engine::Input::keyPressed(engine::Key::F)) keyFrames.push_back(engine::World::current().time.frameCount);
     maxTouches = std::max(maxTouches, engine::Input::touchCount());
     const int frame = engine::World::current().time.frameCount;
-    if (engine::Input::fingerPressed()) fingerPresses.push_back(frame);
+    if (engine::Input::fingerHeld() && !fingerWasHeld) fingerPresses.push_back(frame);
+    fingerWasHeld = engine::Input::fingerHeld();
     if (engine::Input::fingerReleased()) fingerReleases.push_back(frame);
     if (engine::Input::fingerHeld()) ++fingerFrames;
     if (!engine::Input::typed().empty()) typed.push_back(std::to_string(frame) + " " + engine::Input::typed());
@@ -34,6 +35,7 @@ class Finger : public engine::Behaviour {
   int maxTouches = 0;
   std::vector<int> fingerPresses, fingerReleases;
   int fingerFrames = 0;
+  bool fingerWasHeld = false;
   std::vector<std::string> typed;
   bool liftsOnEnter = false;
 };

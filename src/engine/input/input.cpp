@@ -14,7 +14,6 @@ struct FrameInput {
   bool pressed = false;
   bool released = false;
   bool finger = false;
-  bool fingerPressed = false;
   bool fingerReleased = false;
   // The finger key pressed a menu button: it is no finger until it comes up.
   bool keyLifted = false;
@@ -42,7 +41,6 @@ class InputSystem : public FrameSystem {
     state.released = !state.now.pointerHeld && wasHeld;
     if (!state.now.keyHeld) state.keyLifted = false;
     state.finger = state.now.pointerHeld || (state.now.keyHeld && !state.keyLifted);
-    state.fingerPressed = state.finger && !wasFinger;
     state.fingerReleased = !state.finger && wasFinger;
   }
 
@@ -69,7 +67,6 @@ bool Input::keyPressed(Key key) {
 }
 
 bool Input::fingerHeld() { return frameInput().finger; }
-bool Input::fingerPressed() { return frameInput().fingerPressed; }
 bool Input::fingerReleased() { return frameInput().fingerReleased; }
 bool Input::keyHeld() { return frameInput().now.keyHeld; }
 

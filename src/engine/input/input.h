@@ -65,9 +65,8 @@ class Input {
   static bool keyPressed(Key key);
 
   // The player's finger as the match reads it: the primary pointer, or a held finger key, which is a
-  // finger anywhere on the screen. Held now, went down this frame, came up this frame.
+  // finger anywhere on the screen. Held now, came up this frame.
   static bool fingerHeld();
-  static bool fingerPressed();
   static bool fingerReleased();
   // Whether a finger key is down, as the source reported it (whatever liftKeyFinger said).
   static bool keyHeld();
