@@ -248,15 +248,17 @@ void readFinger(Checker& check, const json* list, std::int64_t frames, Replay& r
   for (size_t i = 0; i < list->size() && !check.failed(); ++i) {
     const std::string where = nth("finger change", i);
     const json& item = (*list)[i];
-    if (!check.objectOf(item, {"frame", "held", "x", "y", "touches"}, where)) return;
+    if (!check.objectOf(item, {"frame", "held", "x", "y", "touches", "keyHeld"}, where)) return;
     const auto frame =
         check.whole(check.field(item, "frame", where), after(replay.finger), frames, where + ": \"frame\"");
     const auto held = check.flag(check.field(item, "held", where), where + ": \"held\"");
     const auto x = check.real(check.field(item, "x", where), -kFarthestPointer, kFarthestPointer, where + ": \"x\"");
     const auto y = check.real(check.field(item, "y", where), -kFarthestPointer, kFarthestPointer, where + ": \"y\"");
     const auto touches = check.whole(check.field(item, "touches", where), 0, kMostTouches, where + ": \"touches\"");
+    // Files from before the keyboard's finger have no "keyHeld": no key was down.
+    const auto keyHeld = item.contains("keyHeld") ? check.flag(&item["keyHeld"], where + ": \"keyHeld\"") : false;
     if (check.failed()) return;
-    replay.finger.push_back({static_cast<int>(*frame), *held, {*x, *y}, static_cast<int>(*touches)});
+    replay.finger.push_back({static_cast<int>(*frame), *held, {*x, *y}, static_cast<int>(*touches), *keyHeld});
   }
 }
 
@@ -285,6 +287,20 @@ void readKeys(Checker& check, const json* list, std::int64_t frames, Replay& rep
     }
     lastOrder = order;
     replay.keys.push_back({static_cast<int>(*frame), engine::kKeyNames[index].key});
+  }
+}
+
+void readTyping(Checker& check, const json* list, std::int64_t frames, Replay& replay) {
+  if (!(list = check.list(list, static_cast<size_t>(frames), "\"typing\""))) return;
+  for (size_t i = 0; i < list->size() && !check.failed(); ++i) {
+    const std::string where = nth("typing", i);
+    const json& item = (*list)[i];
+    if (!check.objectOf(item, {"frame", "text"}, where)) return;
+    const std::int64_t first = replay.typing.empty() ? 1 : replay.typing.back().frame + 1;
+    const auto frame = check.whole(check.field(item, "frame", where), first, frames, where + ": \"frame\"");
+    auto text = check.text(check.field(item, "text", where), 1, kLongestText, where + ": \"text\"");
+    if (!frame || !text) return;
+    replay.typing.push_back({static_cast<int>(*frame), std::move(*text)});
   }
 }
 
@@ -332,6 +348,7 @@ std::string replayText(const Replay& replay) {
     item["x"] = change.position.x;
     item["y"] = change.position.y;
     item["touches"] = change.touches;
+    item["keyHeld"] = change.keyHeld;
     finger.push_back(std::move(item));
   }
   ordered_json keys = ordered_json::array();
@@ -340,6 +357,13 @@ std::string replayText(const Replay& replay) {
     item["frame"] = press.frame;
     item["key"] = keyName(press.key);
     keys.push_back(std::move(item));
+  }
+  ordered_json typing = ordered_json::array();
+  for (const Typing& typed : replay.typing) {
+    ordered_json item = ordered_json::object();
+    item["frame"] = typed.frame;
+    item["text"] = typed.text;
+    typing.push_back(std::move(item));
   }
   ordered_json pauses = ordered_json::array();
   for (const PauseChange& change : replay.pauses) {
@@ -375,6 +399,7 @@ std::string replayText(const Replay& replay) {
   line("frameSeconds", listed(frameRuns(replay.frameSeconds)));
   line("finger", listed(finger));
   line("keys", listed(keys));
+  line("typing", listed(typing));
   line("pauses", listed(pauses));
   line("presses", listed(presses));
   line("state", dumped(ordered_json(stateHashText(replay.state))), true);
@@ -405,7 +430,7 @@ std::variant<Replay, std::string> parseReplay(std::string_view text) {
   const std::string top = "the replay";
   if (!check.objectOf(file,
                       {"game", "format", "seed", "debugKeys", "screen", "store", "frames", "frameSeconds", "finger",
-                       "keys", "pauses", "presses", "state"},
+                       "keys", "typing", "pauses", "presses", "state"},
                       top)) {
     return "is damaged: " + check.complaint();
   }
@@ -424,6 +449,8 @@ std::variant<Replay, std::string> parseReplay(std::string_view text) {
     readFrameSeconds(check, check.field(file, "frameSeconds", top), *frames, replay);
     readFinger(check, check.field(file, "finger", top), *frames, replay);
     readKeys(check, check.field(file, "keys", top), *frames, replay);
+    // Files from before typing was kept have no "typing": nothing was typed.
+    if (file.contains("typing")) readTyping(check, &file["typing"], *frames, replay);
     readPauses(check, check.field(file, "pauses", top), *frames, replay);
     readPresses(check, check.field(file, "presses", top), *frames, replay);
   }

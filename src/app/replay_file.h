@@ -1,6 +1,6 @@
 // A replay: everything that decides a run of the game (the seed, the settings store it started from, the
-// screen, how long each frame lasted, the finger, the keys, the game's going away and coming back, and the
-// scripted button presses, frame by frame)
+// screen, how long each frame lasted, the finger and the finger keys, the keys, the typing, the game's going
+// away and coming back, and the scripted button presses, frame by frame)
 // and the state hash the run ended in. Written by --record and read by --replay; the format is in the
 // README. A file read from outside is checked field by field before anything of it is played.
 #pragma once
@@ -29,6 +29,8 @@ struct FingerChange {
   bool held = false;
   engine::Vector2 position{0.0f, 0.0f};  // window pixels, origin at the bottom left
   int touches = 0;
+  // A finger key (Space or Enter) is down. Files from before the keyboard's finger have none.
+  bool keyHeld = false;
 
   bool operator==(const FingerChange&) const = default;
 };
@@ -38,6 +40,14 @@ struct KeyPress {
   engine::Key key = engine::Key::Space;
 
   bool operator==(const KeyPress&) const = default;
+};
+
+// What was typed in frame `frame` (UTF-8, engine::kBackspace for each Backspace in its place).
+struct Typing {
+  int frame = 1;
+  std::string text;
+
+  bool operator==(const Typing&) const = default;
 };
 
 // The game went away (its window lost focus or was minimised) or came back, before the frame `frame`.
@@ -70,6 +80,8 @@ struct Replay {
   std::vector<FingerChange> finger;
   // In order of frame.
   std::vector<KeyPress> keys;
+  // In order of frame, at most one a frame. Files from before typing was kept have none.
+  std::vector<Typing> typing;
   // In order of frame, away and back in turn, away first.
   std::vector<PauseChange> pauses;
   // In the order they were given.

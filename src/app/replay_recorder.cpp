@@ -14,12 +14,12 @@ void ReplayRecorder::readInput(float unscaledDeltaTime) {
   if (replay_.frameSeconds.empty()) replay_.screen = {engine::Screen::width(), engine::Screen::height()};
   replay_.frameSeconds.push_back(unscaledDeltaTime);
 
-  // The finger as it is: what the interface claims of it is worked out again when the run is replayed.
-  const engine::Input::Pointer finger = engine::Input::interfacePointer();
-  const FingerChange now{frame, finger.held, finger.position, finger.touches};
+  // The pointer as it is: what the interface claims of it is worked out again when the run is replayed.
+  const engine::Input::Pointer pointer = engine::Input::interfacePointer();
+  const FingerChange now{frame, pointer.held, pointer.position, pointer.touches, engine::Input::keyHeld()};
   // Where a finger is that is up is read only where it came up, which is a change of its own.
   const bool moved = now.held && now.position != finger_.position;
-  if (now.held != finger_.held || now.touches != finger_.touches || moved) {
+  if (now.held != finger_.held || now.touches != finger_.touches || now.keyHeld != finger_.keyHeld || moved) {
     replay_.finger.push_back(now);
     finger_ = now;
   }
@@ -30,6 +30,7 @@ void ReplayRecorder::readInput(float unscaledDeltaTime) {
   for (const engine::KeyName& named : engine::kKeyNames) {
     if (engine::Input::keyPressed(named.key)) replay_.keys.push_back({frame, named.key});
   }
+  if (!engine::Input::typed().empty()) replay_.typing.push_back({frame, engine::Input::typed()});
 }
 
 ReplayRecorder& installReplayRecorder(engine::World& world, Replay start) {

@@ -1,6 +1,7 @@
-// Recording a run for --record: each frame it notes the frame's real seconds, what the finger and the
-// keys did, as the game read them, whoever played them (the mouse, a finger on the screen, the
-// autoplayer), and whether the game went away or came back before it. Installed after the input, so it sees each frame's input once it has been read.
+// Recording a run for --record: each frame it notes the frame's real seconds, what the finger, the keys
+// and the typing did, as the game read them, whoever played them (the mouse, a finger on the screen, the
+// keyboard, the autoplayer), and whether the game went away or came back before it. Installed after the
+// input, so it sees each frame's input once it has been read.
 #pragma once
 
 #include "app/replay_file.h"

@@ -63,14 +63,15 @@ void PlayerFunController::Update() {
   auto* jumper = playerManager.get();
   if (catchLessonWaits()) {
     // The lesson has stopped the world just short of the objects, so a reach could never get there: a new
-    // press anywhere answers it, as a tap on its marker does, whatever the finger did before.
+    // press anywhere (or a finger key, which cannot point at the marker) answers it, as a tap on its marker
+    // does, whatever the finger did before.
     if (isDetected && jumper != nullptr) jumper->setEnabled(false);
-    if (engine::Input::pointerPressed()) PlayFartAnimationForTutorial();
+    if (engine::Input::fingerPressed()) PlayFartAnimationForTutorial();
     return;
   }
   if (isDetected) {
     if (jumper != nullptr) jumper->setEnabled(false);
-    if (!engine::Input::pointerHeld() || anim.get() == nullptr) return;
+    if (!engine::Input::fingerHeld() || anim.get() == nullptr) return;
     if (anim->isName(jumpers::states::kIdle)) {
       hide(animationProgressCanvas);
       if (jumper != nullptr) curretJumpPoint = jumper->currentPoint;

@@ -108,6 +108,7 @@ void GameManager::FillUI() {
 }
 
 void GameManager::Update() {
+  AnswerMenuKeys();
   // The debug key: only where the app allows the keyboard aids, as one press rewrites the player's level.
   if (debugKeys && engine::Input::keyPressed(engine::Key::F)) {
     keys::write(keys::LEVEL, testLevel);

@@ -88,6 +88,9 @@ class GameManager : public engine::Behaviour {
   // While true the countdown is suspended. Only ever cleared (by the fun acts when they end).
   bool isPlayingFunny = false;
   bool isGameEnd = false;  // set once by a result; never reset within a scene
+  // The time scale the match ran at when it was paused, given back by Resume: a pause in slow motion or
+  // in a lesson that holds the world still comes back to it.
+  float timeScaleAtPause = 1.0f;
   int testLevel = 1;       // (scene) the level the debug key F writes
 
   // --- menus, registration and unlocks ---
@@ -147,10 +150,6 @@ class GameManager : public engine::Behaviour {
   engine::Handle<engine::Text> loseTitleText;
   engine::Handle<engine::Text> loseHintText;
 
-  // The time scale the match ran at when it was paused (slow motion, or a lesson's stopped world), which
-  // Resume gives back.
-  float timeScaleBeforePause = 1.0f;
-
   // --- engine hooks ---
   void Awake() override;
   void Start() override;
@@ -184,7 +183,11 @@ class GameManager : public engine::Behaviour {
   void UnlockButtonClicked();
   void PlayButtonClicked();
   void PauseButtonClicked();
+  // What the pause button does but its click: the match stops and waits on the pause panel.
+  void PauseMatch();
   void ResumeButtonClicked();
+  // Enter presses the main button of the panel that is up; Escape pauses and resumes a match.
+  void AnswerMenuKeys();
   void MainMenuButtonClicked();
   void NextGameButtonClicked();
   void RetryButtonClicked();

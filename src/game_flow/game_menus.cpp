@@ -1,15 +1,21 @@
-// The match director's menus: the sound switch, the one-time registration, the unlock panel, and the
-// buttons that start, pause and leave a match. Every change of match is a reload of the scene; the buttons
-// leave one-shot flags in the settings store that tell the reloaded scene whether to start at once.
+// The match director's menus: the sound switch, the one-time registration, the unlock panel, the buttons
+// that start, pause and leave a match, and the keys that press them. Every change of match is a reload of
+// the scene; the buttons leave one-shot flags in the settings store that tell the reloaded scene whether to
+// start at once. The game going away in a match pauses it, as the pause button does.
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/input/input.h"
 #include "engine/render/light.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/world.h"
 #include "game_flow/game_manager.h"
 #include "game_flow/settings_keys.h"
@@ -32,6 +38,29 @@ void show(const engine::Handle<engine::GameObject>& object, bool shown) {
 
 bool onlySpace(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+bool isUp(const engine::Handle<engine::GameObject>& panel) { return panel && panel->activeInHierarchy(); }
+
+// The button called `name` on a panel that is up, if a finger could press it there: usable and with a
+// size on the screen (a result panel grows in from nothing, so a key tapped as the match ends presses
+// nothing either).
+engine::Button* pressableButton(const engine::Handle<engine::GameObject>& panel, std::string_view name) {
+  if (!isUp(panel)) return nullptr;
+  std::vector<engine::Transform*> open{&panel->transform()};
+  while (!open.empty()) {
+    engine::Transform* at = open.back();
+    open.pop_back();
+    engine::GameObject& object = at->gameObject();
+    auto* button = object.name == name ? object.getComponent<engine::Button>() : nullptr;
+    const auto* rect = object.getComponent<engine::UiRect>();
+    if (button != nullptr && button->usable() && rect != nullptr) {
+      const engine::Vector2 size = rect->screenRect().size();
+      if (size.x > 0.0f && size.y > 0.0f) return button;
+    }
+    for (engine::Transform* child : at->children()) open.push_back(child);
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -138,8 +167,13 @@ void GameManager::PlayButtonClicked() {
 
 void GameManager::PauseButtonClicked() {
   playSound(*this, "Click");
-  timeScaleBeforePause = gameObject().world().time.timeScale;
-  gameObject().world().time.timeScale = 0.0f;
+  PauseMatch();
+}
+
+void GameManager::PauseMatch() {
+  engine::Time& time = gameObject().world().time;
+  timeScaleAtPause = time.timeScale;
+  time.timeScale = 0.0f;
   show(inGamePanel, false);
   show(pauseMenuPanel, true);
 }
@@ -150,7 +184,33 @@ void GameManager::ResumeButtonClicked() {
   show(inGamePanel, true);
   // The match goes on as it was paused: a slowed approach stays slowed, and a lesson's stopped world stays
   // stopped until the lesson is answered. Back to 1 would let a lesson's world run on under its hint.
-  gameObject().world().time.timeScale = timeScaleBeforePause;
+  gameObject().world().time.timeScale = timeScaleAtPause;
+}
+
+void GameManager::AnswerMenuKeys() {
+  const bool enter = engine::Input::keyPressed(engine::Key::Enter);
+  const bool escape = engine::Input::keyPressed(engine::Key::Escape);
+  if (!enter && !escape) return;
+  struct MainButton {
+    const engine::Handle<engine::GameObject>& panel;
+    std::string_view button;
+  };
+  // Escape pauses a match and resumes it; Enter presses the main button of the panel that is up. Panels
+  // that can be up together come in the order that decides: a panel over another first.
+  const std::vector<MainButton> answers =
+      escape ? std::vector<MainButton>{{pauseMenuPanel, "Resume Button"}, {inGamePanel, "Pause Button"}}
+             : std::vector<MainButton>{{playerRegisterNamePanel, "OK Button"}, {unlockPanel, "Unlock Button"},
+                                       {pauseMenuPanel, "Resume Button"},      {winMenuPanel, "Next Game Button"},
+                                       {loseMenuPanel, "Retry Button"},        {failMenuPanel, "Retry Button"},
+                                       {startMenuPanel, "Play Button"}};
+  for (const MainButton& answer : answers) {
+    engine::Button* button = pressableButton(answer.panel, answer.button);
+    if (button == nullptr) continue;
+    button->press();
+    // The Enter that pressed the button is no finger in the match the button may start.
+    engine::Input::liftKeyFinger();
+    return;
+  }
 }
 
 void GameManager::MainMenuButtonClicked() {
@@ -172,10 +232,13 @@ void GameManager::RetryButtonClicked() {
   gameObject().world().reloadScene();
 }
 
-void GameManager::OnApplicationPause(bool /*paused*/) {
+void GameManager::OnApplicationPause(bool paused) {
   // Leaving the app forgets a pending start at once: coming back shows the menu, never a running match.
   keys::write(keys::NEXT_GAME, 0);
   keys::write(keys::RETRY, 0);
+  // Going away in the middle of a match leaves it on the pause panel, the clock and the jumpers stopped;
+  // coming back leaves it there until the player resumes.
+  if (paused && isStarted && !isGameEnd && !isUp(pauseMenuPanel)) PauseMatch();
 }
 
 void GameManager::OnApplicationQuit() {

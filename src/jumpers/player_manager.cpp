@@ -267,11 +267,11 @@ void PlayerManager::Update() {
     setActive(animationProgressCanvas, false);
   }
 
-  if (engine::Input::pointerHeld() && !isFailed) {
+  if (engine::Input::fingerHeld() && !isFailed) {
     isTouching = true;
     anim->speed = isSlowed ? 0.5f : 1.0f;
   }
-  if (engine::Input::pointerReleased() || engine::Input::touchCount() == 0) {
+  if (!engine::Input::fingerHeld()) {
     isTouching = false;
     if (anim->isName(states::kIdle) || anim->isName(states::kLanding) || isFinishing) {
       anim->speed = 1.0f;
@@ -284,7 +284,7 @@ void PlayerManager::Update() {
     anim->SetTrigger(triggers::kLanding);
   }
   if (playerTurn) {
-    if (isTouching && !isAcrobating && !isFailed && !isFun && engine::Input::touchCount() > 0) {
+    if (isTouching && !isAcrobating && !isFailed && !isFun && engine::Input::fingerHeld()) {
       isAcrobating = true;
       StartNewAcrobat();
     }
@@ -295,7 +295,7 @@ void PlayerManager::Update() {
 }
 
 void PlayerManager::StartNewAcrobat() {
-  if (!isTouching || !playerTurn || engine::Input::touchCount() < 1) return;
+  if (!isTouching || !playerTurn || !engine::Input::fingerHeld()) return;
   const int item = keys::read(keys::ITEM);
   if (item == 0) {
     const int lastDance = keys::read(keys::LAST_DANCE);

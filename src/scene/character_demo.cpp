@@ -51,7 +51,7 @@ class DemoAcrobat : public engine::Behaviour {
   void Update() override {
     if (!airborne_) return;
     const bool idle = anim->isName(jumpers::states::kIdle);
-    if (idle && engine::Input::pointerHeld()) {
+    if (idle && engine::Input::fingerHeld()) {
       const jumpers::Move& move = jumpers::allMoves()[static_cast<size_t>(nextMove_++ % jumpers::kMoveCount)];
       note("finger held: " + std::string(move.trigger));
       anim->SetTrigger(move.trigger);

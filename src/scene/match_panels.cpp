@@ -316,6 +316,8 @@ Registration buildRegistration(engine::GameObject& canvas, const Director& direc
   auto& input = field.addComponent<engine::InputField>();
   input.placeholder = "Your name";
   input.characterLimit = mv::kNameCharacterLimit;
+  input.showsCharacterCount = true;
+  input.countFontSize = mv::kCaptionText;
   input.fontSize = 60.0f;
   input.padding = 40.0f;
   input.textColor = mv::kInk;

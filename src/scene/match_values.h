@@ -119,7 +119,8 @@ inline constexpr float kConfettiSize = 0.2f;
 inline constexpr int kMatchSortingOrder = 10;
 inline constexpr int kLoadingSortingOrder = 100;
 
-// The player's name: 12 characters, like the longest opponent name, so both fit the same labels.
+// The player's name: 12 characters, like the longest opponent name, so both fit the same labels. The
+// field shows how many are typed of the 12, and takes no more.
 inline constexpr int kNameCharacterLimit = 12;
 
 // --- layout (reference pixels; y grows upward, offsets from the named anchor) ---

@@ -77,6 +77,7 @@ void TutorialController::Update() {
     // A finger still down from the lesson is the lesson's: taken as a new move it would start one just
     // before the landing.
     engine::Input::claimPointer();
+    engine::Input::liftKeyFinger();
     setEnabled(false);
   }
 
@@ -135,7 +136,7 @@ void TutorialController::firstLesson() {
     return;
   }
   if (!isFirstTutorialDetected) return;
-  if (engine::Input::pointerHeld() && notDone(keys::TUTORIAL_1) && y > kFirstLessonHeight) {
+  if (engine::Input::fingerHeld() && notDone(keys::TUTORIAL_1) && y > kFirstLessonHeight) {
     player.anim->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
     playWhileHeld(firstAnimationBar.get(), firstTutorialAnimation.get());
     if (!test) {
@@ -143,7 +144,7 @@ void TutorialController::firstLesson() {
       player.anim->SetTrigger(kSampleTrigger);
     }
   }
-  if (engine::Input::pointerReleased()) freezeOnRelease(firstTutorialAnimation.get());
+  if (engine::Input::fingerReleased()) freezeOnRelease(firstTutorialAnimation.get());
 }
 
 void TutorialController::secondLesson() {
@@ -163,8 +164,8 @@ void TutorialController::secondLesson() {
     player.anim->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
     player.anim->SetTrigger(kSampleTrigger);
   }
-  if (engine::Input::pointerHeld()) playWhileHeld(secondAnimationBar.get(), secondTutorialAnimation.get());
-  if (engine::Input::pointerReleased()) freezeOnRelease(secondTutorialAnimation.get());
+  if (engine::Input::fingerHeld()) playWhileHeld(secondAnimationBar.get(), secondTutorialAnimation.get());
+  if (engine::Input::fingerReleased()) freezeOnRelease(secondTutorialAnimation.get());
 }
 
 void TutorialController::funnyObjectLesson() {
@@ -218,7 +219,7 @@ void TutorialController::boosterLesson(const BoosterLesson& lesson) {
   // Held still until the finger lets the world go: the booster's own slow motion, which its approach ray
   // starts about when the lesson does, must not release it.
   if (detected) setTimeScale(0.0f);
-  if (engine::Input::pointerHeld() && detected) {
+  if (engine::Input::fingerHeld() && detected) {
     if (player.anim->isName(states::kLanding) || player.anim->isName(states::kIdle)) {
       setTimeScale(lesson.timeScaleAfter);
       // The fall into the booster is seen in the same slow motion as the world around it.
@@ -228,12 +229,13 @@ void TutorialController::boosterLesson(const BoosterLesson& lesson) {
       // The hold that let the world go is the lesson's: the jumper, given back by the booster, starts no
       // move from it on the way through.
       engine::Input::claimPointer();
+      engine::Input::liftKeyFinger();
     } else {
       player.anim->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
       playWhileHeld(secondAnimationBar.get(), secondTutorialAnimation.get());
     }
   }
-  if (engine::Input::pointerReleased() && detected) freezeOnRelease(secondTutorialAnimation.get());
+  if (engine::Input::fingerReleased() && detected) freezeOnRelease(secondTutorialAnimation.get());
 }
 
 void TutorialController::playWhileHeld(engine::Image* bar, engine::Animator* hint) {

@@ -24,11 +24,12 @@ app::Replay sampleReplay() {
   replay.screen = {720, 1280};
   replay.store = {{"Alfa Bird", 1}, {"LEVEL", 12}, {"NAME", std::string("Zoë \"the\" ✓")}, {"PATTERN", INT_MIN}};
   replay.frameSeconds = {1.0f / 60.0f, 1.0f / 60.0f, 0.1f, 0.0f, 0.0333333f, 1.0f / 60.0f, 1.0f / 60.0f, 2.5f};
-  replay.finger = {{2, true, {270.5f, 288.125f}, 1},
-                   {3, true, {271.1f, -12.0f}, 2},
-                   {5, false, {271.1f, -12.0f}, 0},
-                   {8, true, {0.0f, 959.99f}, 1}};
-  replay.keys = {{2, engine::Key::F}, {2, engine::Key::Space}, {7, engine::Key::Escape}};
+  replay.finger = {{2, true, {270.5f, 288.125f}, 1, false},
+                   {3, true, {271.1f, -12.0f}, 2, true},
+                   {5, false, {271.1f, -12.0f}, 0, true},
+                   {8, true, {0.0f, 959.99f}, 1, false}};
+  replay.keys = {{2, engine::Key::F}, {2, engine::Key::Space}, {7, engine::Key::Escape}, {7, engine::Key::Enter}};
+  replay.typing = {{3, "Zo\bë"}, {4, "李 \"x\""}, {8, "\b"}};
   replay.pauses = {{3, true}, {4, false}, {8, true}};
   replay.presses = {{6, "Play Button"}, {1, "OK Button"}};
   replay.state = 0x00c0ffee12345678u;
@@ -46,6 +47,18 @@ TEST(ReplayFile, WhatIsWrittenIsReadBackExactly) {
   const auto read = app::parseReplay(app::replayText(replay));
   ASSERT_TRUE(std::holds_alternative<app::Replay>(read)) << std::get<std::string>(read);
   EXPECT_EQ(std::get<app::Replay>(read), replay);
+}
+
+TEST(ReplayFile, AFileFromBeforeTheKeyboardPlaysWithNoKeyHeldAndNothingTyped) {
+  json file = json::parse(app::replayText(sampleReplay()));
+  file.erase("typing");
+  for (json& change : file["finger"]) change.erase("keyHeld");
+  const auto read = app::parseReplay(file.dump(2));
+  ASSERT_TRUE(std::holds_alternative<app::Replay>(read)) << std::get<std::string>(read);
+  app::Replay expected = sampleReplay();
+  expected.typing.clear();
+  for (app::FingerChange& change : expected.finger) change.keyHeld = false;
+  EXPECT_EQ(std::get<app::Replay>(read), expected);
 }
 
 TEST(ReplayFile, AHeadlessRunsFrameTimesAreOneRunOfEqualSeconds) {
@@ -84,7 +97,11 @@ TEST(ReplayFile, ADamagedOrDoctoredFileIsRefusedWithTheReason) {
       {"debug keys as a number", [](json& f) { f["debugKeys"] = 1; }, "\"debugKeys\" must be true or false"},
       {"a screen too narrow", [](json& f) { f["screen"]["width"] = 0; }, "the screen's width must be"},
       {"a screen too tall", [](json& f) { f["screen"]["height"] = 8193; }, "the screen's height must be"},
-      {"a screen as a list", [](json& f) { f["screen"] = json::array({540, 960}); }, "\"screen\" is not an object"},
+      {"a screen as a list",
+       [](json& f) {
+         f["screen"] = json::array({540, 960});
+       },
+       "\"screen\" is not an object"},
       {"a store entry with both values", [](json& f) { f["store"][0]["text"] = "1"; },
        "store entry 1 must have either \"int\" or \"text\""},
       {"a store entry with no value", [](json& f) { f["store"][1].erase("int"); }, "store entry 2 must have either"},
@@ -99,7 +116,10 @@ TEST(ReplayFile, ADamagedOrDoctoredFileIsRefusedWithTheReason) {
       {"no frames", [](json& f) { f["frames"] = 0; }, "\"frames\" must be a whole number from 1 to 1000000"},
       {"too many frames", [](json& f) { f["frames"] = 1000001; }, "\"frames\" must be a whole number"},
       {"frame times short of the frames", [](json& f) { f["frames"] = 9; }, "\"frameSeconds\" give 8 frames, not 9"},
-      {"frame times past the frames", [](json& f) { f["frameSeconds"].push_back(json::array({0.1, 1})); },
+      {"frame times past the frames",
+       [](json& f) {
+         f["frameSeconds"].push_back(json::array({0.1, 1}));
+       },
        "frame seconds run 7: the frames must be a whole number from 1 to 0"},
       {"a negative frame time", [](json& f) { f["frameSeconds"][1][0] = -0.1; },
        "frame seconds run 2: the seconds must be a number from 0.0 to 86400.0"},
@@ -113,11 +133,25 @@ TEST(ReplayFile, ADamagedOrDoctoredFileIsRefusedWithTheReason) {
       {"a finger far off the screen", [](json& f) { f["finger"][1]["x"] = 1e9; },
        "finger change 2: \"x\" must be a number from -65536.0 to 65536.0"},
       {"a finger position as text", [](json& f) { f["finger"][0]["y"] = "288"; }, "\"y\" must be a number"},
-      {"negative touches", [](json& f) { f["finger"][0]["touches"] = -1; }, "\"touches\" must be a whole number from 0"},
-      {"a finger change with no held", [](json& f) { f["finger"][0].erase("held"); }, "finger change 1 has no \"held\""},
-      {"a key that is not the game's", [](json& f) { f["keys"][0]["key"] = "W"; }, "key press 1: no key is called \"W\""},
+      {"negative touches", [](json& f) { f["finger"][0]["touches"] = -1; },
+       "\"touches\" must be a whole number from 0"},
+      {"a finger change with no held", [](json& f) { f["finger"][0].erase("held"); },
+       "finger change 1 has no \"held\""},
+      {"a key that is not the game's", [](json& f) { f["keys"][0]["key"] = "W"; },
+       "key press 1: no key is called \"W\""},
       {"keys out of order", [](json& f) { std::swap(f["keys"][0], f["keys"][1]); }, "key press 2 is not after"},
       {"a key twice in a frame", [](json& f) { f["keys"][1]["key"] = "F"; }, "key press 2 is not after"},
+      {"a key held as a number", [](json& f) { f["finger"][1]["keyHeld"] = 1; },
+       "finger change 2: \"keyHeld\" must be true or false"},
+      {"typing out of order", [](json& f) { f["typing"][1]["frame"] = 3; },
+       "typing 2: \"frame\" must be a whole number from 4 to 8"},
+      {"typing after the end", [](json& f) { f["typing"][2]["frame"] = 9; }, "typing 3: \"frame\" must be"},
+      {"typing of nothing", [](json& f) { f["typing"][0]["text"] = ""; },
+       "typing 1: \"text\" must be a text of 1 to 4096 bytes"},
+      {"typing as a number", [](json& f) { f["typing"][0]["text"] = 7; }, "typing 1: \"text\" must be a text"},
+      {"typing with a stray field", [](json& f) { f["typing"][0]["key"] = "Enter"; },
+       "typing 1 has an unknown field \"key\""},
+      {"typing as an object", [](json& f) { f["typing"] = json::object(); }, "\"typing\" must be a list"},
       {"a pause at the same frame as the one before", [](json& f) { f["pauses"][1]["frame"] = 3; },
        "pause 2: \"frame\" must be a whole number from 4 to 8"},
       {"a game that comes back before it went away", [](json& f) { f["pauses"][0]["paused"] = false; },
@@ -129,8 +163,8 @@ TEST(ReplayFile, ADamagedOrDoctoredFileIsRefusedWithTheReason) {
       {"a state in capitals", [](json& f) { f["state"] = "00C0FFEE12345678"; },
        "\"state\" must be 16 lowercase hexadecimal digits, not \"00C0FFEE12345678\""},
       {"a state as a number", [](json& f) { f["state"] = 12; }, "\"state\" must be 16 lowercase hexadecimal digits"},
-      {"a doctored value is quoted short",
-       [](json& f) { f["frames"] = std::string(10000, '9'); }, "\"frames\" must be a whole number from 1 to 1000000, not \"99999"},
+      {"a doctored value is quoted short", [](json& f) { f["frames"] = std::string(10000, '9'); },
+       "\"frames\" must be a whole number from 1 to 1000000, not \"99999"},
   };
   const json valid = json::parse(app::replayText(sampleReplay()));
   for (const Case& c : cases) {

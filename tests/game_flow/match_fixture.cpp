@@ -191,7 +191,9 @@ MatchTest::MatchTest() {
   engine::setAssetsPath(SEESAW_SOURCE_ASSETS);
   engine::installAnalytics(std::make_unique<RecordingAnalytics>(events));
   game_flow::GameManager::debugKeys = false;
-  engine::Input::install(world, nullptr);
+  auto script = std::make_unique<engine::ScriptedInput>();
+  input = script.get();
+  engine::Input::install(world, std::move(script));
   engine::installPhysics(world);
   engine::installUi(world, nullptr, nullptr);
   buttons = &engine::installButtonScript(world);
@@ -235,6 +237,12 @@ void MatchTest::runThroughReload() {
 
 void MatchTest::press(const std::string& buttonName) {
   ASSERT_TRUE(engine::pressButton(world, buttonName)) << "no usable \"" << buttonName << "\"";
+}
+
+void MatchTest::tapKey(engine::Key key) {
+  // A frame's input is read at the real time the frame ends at: a hair after now is the next frame's.
+  input->key(world.time.unscaledTime + 1e-6, key);
+  runFrames(1);
 }
 
 void MatchTest::endByTime(int playerHiddenScore, int aiHiddenScore) {

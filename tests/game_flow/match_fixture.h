@@ -9,6 +9,7 @@
 
 #include "engine/analytics/analytics.h"
 #include "engine/animation/animator.h"
+#include "engine/input/scripted_input.h"
 #include "engine/ui/button_script.h"
 #include "game_flow/game_manager.h"
 #include "jumpers/ai_manager.h"
@@ -64,7 +65,12 @@ class MatchTest : public testing_support::WorldTest {
   // Events of that name, in the order reported.
   std::vector<RecordedEvent> eventsNamed(const std::string& name) const;
 
+  // Presses the key in the next frame, and runs that frame.
+  void tapKey(engine::Key key);
+
   std::shared_ptr<std::vector<RecordedEvent>> events = std::make_shared<std::vector<RecordedEvent>>();
+  // The finger and the keyboard: nobody touches them unless a test adds to the script.
+  engine::ScriptedInput* input = nullptr;
   engine::ButtonScript* buttons = nullptr;
   scene::MatchParts match;
 };

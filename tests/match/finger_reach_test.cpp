@@ -63,7 +63,10 @@ class FingerReachTest : public testing_support::WorldTest {
 
   // Presses at `at` for one frame and lifts again; whether the match's behaviours saw the finger down.
   bool gameSeesPressAt(engine::Vector2 at) {
-    finger->next = {true, at, 1, {}};
+    finger->next = {};
+    finger->next.pointerHeld = true;
+    finger->next.pointerPosition = at;
+    finger->next.touchCount = 1;
     runFrames(1);
     const bool seen = engine::Input::pointerHeld() && engine::Input::touchCount() == 1;
     finger->next = {};

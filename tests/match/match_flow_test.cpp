@@ -148,6 +148,43 @@ TEST_F(MatchFlowTest, PlayStartsAMatchAndAJumperTakesOff) {
   EXPECT_GT(std::max(playerHeight, aiHeight), 2.0f) << "one of the two is in the air";
 }
 
+// A player called away mid-match (the window loses its focus, is minimised or hidden) comes back to the
+// match where it was: paused on the pause panel, the countdown and both jumpers stopped, until Resume.
+TEST_F(MatchFlowTest, GoingAwayMidMatchPausesItAndComingBackWaitsForResume) {
+  engine::settings().setString(keys::NAME, "Ada");
+  startAt(30);
+  engine::Input::install(world, jumpers::makeAutoplayer("careful", 11));
+  press("Play Button");
+  runFrames(90);
+  ASSERT_TRUE(director().isStarted);
+  struct Moment {
+    float timeLeft;
+    engine::Vector3 player, ai;
+    bool operator==(const Moment&) const = default;
+  };
+  const auto now = [this] {
+    return Moment{director().currentTime, director().playerManager->transform().position(),
+                  director().aiManager->transform().position()};
+  };
+  const Moment before = now();
+  world.applicationPause(true);
+  EXPECT_TRUE(shown("Pause Menu Panel"));
+  EXPECT_FALSE(shown("In Game Panel"));
+  const Moment away = now();
+  runFrames(120);
+  EXPECT_EQ(now(), away) << "nothing moves while the game is away";
+  world.applicationPause(false);
+  runFrames(120);
+  EXPECT_EQ(now(), away) << "nor once it is back, before Resume";
+  EXPECT_TRUE(shown("Pause Menu Panel"));
+  press("Resume Button");
+  runFrames(60);
+  EXPECT_LT(director().currentTime, away.timeLeft);
+  EXPECT_LT(director().currentTime, before.timeLeft);
+  EXPECT_NE(now().player, away.player);
+  EXPECT_TRUE(shown("In Game Panel"));
+}
+
 TEST_F(MatchFlowTest, ATimedOutWinIsReportedRaisesTheLevelAndNamesTheNextRival) {
   engine::settings().setString(keys::NAME, "Ada");
   startAt(30);

@@ -1,4 +1,5 @@
-// Text from the installed fonts: the labels' white letters and the emoji icons in colour.
+// Text from the installed fonts: the labels' white letters, names in other scripts in a font that has
+// their letters, and the emoji icons in colour.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -82,6 +83,20 @@ TEST(SdlTextRasterizer, EmojiComeInColourAtTheFontsOwnSize) {
   const engine::Picture icon = text.render("\xF0\x9F\x98\x80", 24, engine::FontFace::Emoji);
   EXPECT_GT(icon.height, 100);
   EXPECT_GT(coverage(icon).coloured, 500);
+}
+
+TEST(SdlTextRasterizer, ANameInLettersTheGamesFontLacksIsDrawnWholeInAFontThatHasThem) {
+  engine::sdl::SdlTextRasterizer text;
+  ASSERT_FALSE(text.textFontPath().empty()) << "no font for the game's text";
+  EXPECT_EQ(text.fontPathFor("Zoë"), text.textFontPath()) << "the game's font has the Latin letters";
+  for (const char* name : {"李", "Zoë李", "さくら", "지민"}) {
+    EXPECT_NE(text.fontPathFor(name).find("wqy-microhei"), std::string::npos) << name << ": " << text.fontPathFor(name);
+  }
+  // A font without the letters would draw the same empty box for both.
+  const engine::Picture li = text.render("李", 64, engine::FontFace::Text);
+  const engine::Picture wang = text.render("王", 64, engine::FontFace::Text);
+  EXPECT_GT(coverage(li).opaque, 200);
+  EXPECT_NE(li.rgba, wang.rgba);
 }
 
 TEST(SdlTextRasterizer, EmptyTextIsABlankPictureNotAFailure) {

@@ -244,6 +244,24 @@ TEST_F(TutorialTest, TheWorldWaitsForTheTapOnTheMarkerThatStaysOnTheObject) {
   EXPECT_GT(timeScale(), 0.0f);
 }
 
+// The keyboard cannot point at the marker: Space taps it.
+TEST_F(TutorialTest, SpaceTapsTheCatchLessonsMarker) {
+  startMatchAt(2);
+  useAutoplayer();
+  ASSERT_TRUE(runUntil([this] { return shown("Tutorial 3"); }, 120 * kSecond)) << "the catch lesson never came";
+  useFinger();
+  runFrames(kSecond);
+  ASSERT_EQ(keys::read(keys::TUTORIAL_3), 0);
+  finger->onSpace = true;
+  finger->held = true;
+  runFrames(1);
+  finger->held = false;
+  runFrames(1);
+  EXPECT_EQ(keys::read(keys::TUTORIAL_3), 1);
+  EXPECT_EQ(player().gameObject().getComponent<fun::PlayerFunController>()->performedAct(), "Fart");
+  EXPECT_FALSE(shown("Tutorial 3"));
+}
+
 // With the funny-object lesson done, level 2's objects come and go with no marker and no stop.
 TEST_F(TutorialTest, NoFunnyObjectHintOnceItsLessonIsDone) {
   struct Case {

@@ -13,19 +13,28 @@
 
 namespace tutorial_testing {
 
-// The test's finger; while `autoplayer` is set, the autoplayer plays in its place.
+// The test's finger, on the screen or as the Space key; while `autoplayer` is set, the autoplayer plays in
+// its place.
 struct Finger : engine::InputSource {
   engine::InputSample sample(double realTime) override {
     if (autoplayer) return autoplayer->sample(realTime);
     engine::InputSample now;
-    now.pointerHeld = held;
-    now.touchCount = held ? 1 : 0;
+    const bool onScreen = held && !onSpace;
+    now.pointerHeld = onScreen;
+    now.touchCount = onScreen ? 1 : 0;
     now.pointerPosition = at;
+    now.keyHeld = held && onSpace;
+    if (now.keyHeld && !spaceWasDown) now.keysPressed.push_back(engine::Key::Space);
+    spaceWasDown = now.keyHeld;
     return now;
   }
   bool held = false;
+  bool onSpace = false;  // the finger is the Space key held down, not a touch
   engine::Vector2 at{270.0f, 300.0f};
   std::unique_ptr<engine::InputSource> autoplayer;
+
+ private:
+  bool spaceWasDown = false;
 };
 
 class TutorialTest : public testing_support::WorldTest {

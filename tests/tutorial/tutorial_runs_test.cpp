@@ -99,6 +99,16 @@ TEST_F(TutorialTest, AFingerStillDownWhenTheLessonsHandOverStartsNoMoveUntilItLi
   EXPECT_FALSE(player().isFailed);
 }
 
+// The keyboard's finger, Space held, is taught and plays as a finger on the screen does.
+TEST_F(TutorialTest, SpaceHeldPlaysLevelOnesLessonsAsAFingerDoes) {
+  finger->onSpace = true;
+  startMatchAt(1);
+  passFirstLesson();
+  ASSERT_TRUE(runUntil([this] { return timeScale() == 0.0f; }, 30 * kSecond)) << "the second lesson never came";
+  ASSERT_TRUE(holdUntilTimeRuns(10 * kSecond)) << "holding Space through the fall never finished the lesson";
+  EXPECT_EQ(keys::read(keys::TUTORIAL_2), 1);
+}
+
 // Each later level's lesson: the earlier ones are marked done as the level loads, the hint comes up while
 // the lesson is still open, and the autoplayer's answer to it is what marks it done.
 struct LevelLesson {

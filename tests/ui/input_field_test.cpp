@@ -67,8 +67,61 @@ INSTANTIATE_TEST_SUITE_P(Limits, CharacterLimit,
                                          LimitCase{"cut in one go", 5, {"Alexander"}, "Alexa"},
                                          LimitCase{"cut over several", 5, {"Ab", "cdef", "g"}, "Abcde"},
                                          LimitCase{"characters not bytes", 3, {"é", "üñ", "x"}, "éüñ"},
-                                         LimitCase{"control characters", 4, {"a\nb\tc\x7f"}, "abc"}),
+                                         LimitCase{"control characters", 4, {"a\nb\tc\x7f"}, "abc"},
+                                         LimitCase{"backspace in its place", 4, {"abcd\b\bxyz"}, "abxy"},
+                                         LimitCase{"backspace takes a character", 0, {"Zoë\b\be"}, "Ze"},
+                                         LimitCase{"backspace on nothing", 0, {"\b\bA"}, "A"}),
                          ui_testing::CaseName());
+
+TEST_F(InputFieldTest, TheFramesTypingGoesToTheFocusedFieldOnlyAndEnterEndsTheEdit) {
+  // Typed before the click, typed into the field, Enter; then typed with no field focused.
+  script->type(0.05, "lost").press(0.1, kOnField).release(0.2).type(0.3, "Zoe\bë").key(0.4, engine::Key::Enter);
+  script->type(0.5, "after");
+  install({540, 960}, false);
+  InputField& name = field();
+  InputField& other = field("Other", {0, 300});
+  runFor(0.35);
+  EXPECT_EQ(name.text(), "Zoë");
+  EXPECT_TRUE(ended.empty());
+  runFor(0.6);
+  EXPECT_EQ(ended, (std::vector<std::string>{"Zoë"}));
+  EXPECT_EQ(InputField::focused(), nullptr);
+  EXPECT_EQ(name.text(), "Zoë");
+  EXPECT_EQ(other.text(), "");
+}
+
+TEST_F(InputFieldTest, TheCountShowsHowManyOfTheLimitAreTypedAndTheTextKeepsClearOfIt) {
+  install({540, 960});
+  InputField& name = field();
+  name.characterLimit = 12;
+  name.showsCharacterCount = true;
+  name.fontSize = 40.0f;
+  name.countFontSize = 40.0f;
+  name.padding = 10.0f;
+  name.typeText("Zoë李");
+  frame();
+  const auto drawn = [&](const std::string& words) {
+    for (size_t i = 0; i < rasterizer.calls.size(); ++i) {
+      if (rasterizer.calls[i].text == words) return i;
+    }
+    return rasterizer.calls.size();
+  };
+  ASSERT_LT(drawn("4/12"), rasterizer.calls.size()) << "the count counts characters, not bytes";
+  ASSERT_LT(drawn("Zoë李"), rasterizer.calls.size());
+  // The field's face has no picture here: the textured quads are the count's and the name's, in that order.
+  std::vector<engine::UiQuad> texts;
+  for (const engine::UiQuad& quad : painter.quads) {
+    if (quad.texture != 0) texts.push_back(quad);
+  }
+  ASSERT_EQ(texts.size(), 2u);
+  const engine::UiQuad& count = texts[0];
+  const engine::UiQuad& text = texts[1];
+  EXPECT_NEAR(count.max.x, 370.0f - 5.0f, 0.5f) << "the count ends at the right padding";
+  EXPECT_LE(text.max.x, count.min.x) << "the name never runs under the count";
+  name.typeText("abcdefghijkl");
+  frame();
+  EXPECT_LT(drawn("12/12"), rasterizer.calls.size()) << "the limit refuses the rest";
+}
 
 TEST_F(InputFieldTest, SettingTheTextKeepsToTheLimitButEndsNoEdit) {
   install();

@@ -15,6 +15,10 @@ struct FrameInput {
   bool released = false;
   // The interface claimed the current press: set in its frame, kept through the frame of its release.
   bool claimed = false;
+  // The finger key pressed a menu button, or answered a lesson: it is no finger until it comes up.
+  bool keyLifted = false;
+  // The finger as the game last saw it in the previous frame, for this frame's edges.
+  bool wasFinger = false;
 };
 
 // The frame's input as the game reads it. There is one finger and one keyboard, so one state serves
@@ -22,6 +26,13 @@ struct FrameInput {
 FrameInput& frameInput() {
   static FrameInput state;
   return state;
+}
+
+int touchesOf(const InputSample& sample) { return std::max(sample.touchCount, sample.pointerHeld ? 1 : 0); }
+
+// Read when asked, not when sampled: the interface may claim the pointer after the sample, in the frame.
+bool fingerNow(const FrameInput& state) {
+  return (state.now.pointerHeld && !state.claimed) || (state.now.keyHeld && !state.keyLifted);
 }
 
 class InputSystem : public FrameSystem {
@@ -33,11 +44,13 @@ class InputSystem : public FrameSystem {
   void readInput(float /*unscaledDeltaTime*/) override {
     FrameInput& state = frameInput();
     const bool wasHeld = state.now.pointerHeld;
+    state.wasFinger = fingerNow(state);
     // A claim lasts until the frame after the claimed press came up, so the game never sees its release.
     if (!wasHeld) state.claimed = false;
     state.now = source_ ? source_->sample(world_.time.unscaledTime) : InputSample{};
     state.pressed = state.now.pointerHeld && !wasHeld;
     state.released = !state.now.pointerHeld && wasHeld;
+    if (!state.now.keyHeld) state.keyLifted = false;
   }
 
  private:
@@ -52,15 +65,14 @@ bool Input::pointerPressed() { return frameInput().pressed && !frameInput().clai
 bool Input::pointerReleased() { return frameInput().released && !frameInput().claimed; }
 Vector2 Input::pointerPosition() { return frameInput().now.pointerPosition; }
 
-namespace {
-
-int touchesOf(const InputSample& sample) { return std::max(sample.touchCount, sample.pointerHeld ? 1 : 0); }
-
-}  // namespace
-
 int Input::touchCount() {
   const FrameInput& state = frameInput();
   return state.claimed ? 0 : touchesOf(state.now);
+}
+
+bool Input::keyPressed(Key key) {
+  const auto& keys = frameInput().now.keysPressed;
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
 void Input::claimPointer() {
@@ -73,10 +85,17 @@ Input::Pointer Input::interfacePointer() {
   return {state.now.pointerHeld, state.pressed, state.released, state.now.pointerPosition, touchesOf(state.now)};
 }
 
-bool Input::keyPressed(Key key) {
-  const auto& keys = frameInput().now.keysPressed;
-  return std::find(keys.begin(), keys.end(), key) != keys.end();
+bool Input::fingerHeld() { return fingerNow(frameInput()); }
+bool Input::fingerPressed() { return fingerNow(frameInput()) && !frameInput().wasFinger; }
+bool Input::fingerReleased() { return !fingerNow(frameInput()) && frameInput().wasFinger; }
+bool Input::keyHeld() { return frameInput().now.keyHeld; }
+
+void Input::liftKeyFinger() {
+  FrameInput& state = frameInput();
+  state.keyLifted = state.now.keyHeld;
 }
+
+const std::string& Input::typed() { return frameInput().now.typed; }
 
 void Input::install(World& world, std::unique_ptr<InputSource> source) {
   world.addSystem(std::make_unique<InputSystem>(world, std::move(source)));

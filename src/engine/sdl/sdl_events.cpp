@@ -6,9 +6,13 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
+#include "engine/log.h"
 #include "engine/sdl/sdl_window.h"
+#include "engine/ui/input_field.h"
 #include "engine/world.h"
 
 namespace engine::sdl {
@@ -19,9 +23,18 @@ struct SdlEvents::State {
   // Fingers on a touch screen by id, in screen pixels; the first one down is the primary pointer.
   std::map<SDL_FingerID, Vector2> fingers;
   std::vector<SDL_FingerID> fingerOrder;
-  std::vector<Key> keysPressed;  // since the last sample
+  std::vector<Key> keysPressed;  // since the last sample, each once, in the order of the key table
+  // The finger keys down now (Space, Enter, the keypad's Enter), by SDL key code.
+  std::set<SDL_Keycode> fingerKeysDown;
+  // A finger key that went down and up between two samples still shows as one frame held.
+  bool keyLatched = false;
+  std::string typed;  // since the last sample
   // A tap that went down and up between two samples still shows as one frame held.
   bool tapLatched = false;
+
+  void press(Key key) {
+    if (std::find(keysPressed.begin(), keysPressed.end(), key) == keysPressed.end()) keysPressed.push_back(key);
+  }
 };
 
 namespace {
@@ -44,9 +57,39 @@ std::optional<Key> gameKey(SDL_Keycode code) {
       return Key::Escape;
     case SDLK_SPACE:
       return Key::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return Key::Enter;
     default:
       return std::nullopt;
   }
+}
+
+// Typed text without control characters: a pasted line break or tab is not part of a name.
+std::string printable(const char* utf8) {
+  std::string text;
+  for (const char* at = utf8; *at != '\0'; ++at) {
+    if (static_cast<unsigned char>(*at) >= 0x20 && *at != 0x7F) text += *at;
+  }
+  return text;
+}
+
+// Bytes of a paste that are kept: more than any name field holds, and a bound on what a replay records.
+constexpr size_t kLongestPaste = 256;
+
+// What the clipboard holds, as typed text (cut short, never inside a character); nothing when it holds
+// no text.
+std::string clipboardText() {
+  char* text = SDL_GetClipboardText();
+  if (text == nullptr) return {};
+  std::string pasted = printable(text);
+  SDL_free(text);
+  if (pasted.size() > kLongestPaste) {
+    size_t cut = kLongestPaste;
+    while (cut > 0 && (static_cast<unsigned char>(pasted[cut]) & 0xC0) == 0x80) --cut;
+    pasted.resize(cut);
+  }
+  return pasted;
 }
 
 class SdlInputSource : public InputSource {
@@ -65,7 +108,16 @@ class SdlInputSource : public InputSource {
       sample.pointerPosition = state.mouse;
     }
     state.tapLatched = false;
-    sample.keysPressed.swap(state.keysPressed);
+    sample.keyHeld = !state.fingerKeysDown.empty() || state.keyLatched;
+    state.keyLatched = false;
+    // The key table's order, as replays keep a frame's keys.
+    for (const KeyName& named : kKeyNames) {
+      if (std::find(state.keysPressed.begin(), state.keysPressed.end(), named.key) != state.keysPressed.end()) {
+        sample.keysPressed.push_back(named.key);
+      }
+    }
+    state.keysPressed.clear();
+    sample.typed.swap(state.typed);
     return sample;
   }
 
@@ -75,7 +127,10 @@ class SdlInputSource : public InputSource {
 
 }  // namespace
 
-SdlEvents::SdlEvents(SdlWindow& window) : window_(window), state_(std::make_shared<State>()) {}
+SdlEvents::SdlEvents(SdlWindow& window) : window_(window), state_(std::make_shared<State>()) {
+  // SDL starts with text input on; it is on only while a name field has the focus.
+  SDL_StopTextInput();
+}
 
 SdlEvents::~SdlEvents() = default;
 
@@ -99,8 +154,25 @@ bool SdlEvents::pump(World& world) {
     state.tapLatched = false;
     state.fingers.clear();
     state.fingerOrder.clear();
+    state.fingerKeysDown.clear();
+    state.keyLatched = false;
     world.applicationPause(paused);
   };
+
+  // The keys type while a name field has the focus (as the last frame left it), and are the finger and
+  // the menu keys otherwise.
+  const bool typing = InputField::focused() != nullptr;
+  if (typing != typing_) {
+    typing_ = typing;
+    state.fingerKeysDown.clear();
+    if (typing) {
+      SDL_StartTextInput();
+      Log::debug("Typing goes to the name field");
+    } else {
+      SDL_StopTextInput();
+      Log::debug("Typing ends");
+    }
+  }
 
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
@@ -108,10 +180,11 @@ bool SdlEvents::pump(World& world) {
       case SDL_QUIT:
         return false;
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+            event.window.event == SDL_WINDOWEVENT_HIDDEN) {
           pause(true);
         } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
-                   event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                   event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN) {
           pause(false);
         }
         break;
@@ -147,13 +220,35 @@ bool SdlEvents::pump(World& world) {
         state.fingers.erase(event.tfinger.fingerId);
         std::erase(state.fingerOrder, event.tfinger.fingerId);
         break;
-      case SDL_KEYDOWN:
-        if (event.key.repeat != 0) break;
-        if (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0) {
-          window_.toggleFullScreen();
-        } else if (auto key = gameKey(event.key.keysym.sym)) {
-          state.keysPressed.push_back(*key);
+      case SDL_TEXTINPUT:
+        if (typing_) state.typed += printable(event.text.text);
+        break;
+      case SDL_KEYDOWN: {
+        const SDL_Keycode code = event.key.keysym.sym;
+        const Uint16 mod = event.key.keysym.mod;
+        // Backspace repeats while held, as in any text box; every other key acts once per press.
+        if (typing_ && code == SDLK_BACKSPACE) {
+          state.typed += kBackspace;
+          break;
         }
+        if (event.key.repeat != 0) break;
+        if (code == SDLK_RETURN && (mod & KMOD_ALT) != 0) {
+          window_.toggleFullScreen();
+        } else if (typing_) {
+          // The letters are text now, not the developer aids; Enter ends the edit and Escape stays a key.
+          if (code == SDLK_v && (mod & KMOD_CTRL) != 0) state.typed += clipboardText();
+          if (auto key = gameKey(code); key == Key::Enter || key == Key::Escape) state.press(*key);
+        } else if (auto key = gameKey(code)) {
+          state.press(*key);
+          if (isFingerKey(*key)) {
+            state.fingerKeysDown.insert(code);
+            state.keyLatched = true;
+          }
+        }
+        break;
+      }
+      case SDL_KEYUP:
+        state.fingerKeysDown.erase(event.key.keysym.sym);
         break;
       default:
         break;

@@ -1,6 +1,8 @@
 // The window's events, once a frame: the finger (left mouse button, or touches where the screen has
-// them) and the game's keys for the input system; focus lost or minimised pauses the game, coming back
-// resumes it; Alt+Enter switches full screen; closing the window ends the game.
+// them) and the game's keys for the input system, Space and Enter held as a finger too; while a name field
+// has the focus, SDL's text input instead, with Backspace and Ctrl+V pasting; focus lost, minimised or
+// hidden pauses the game, coming back resumes it; Alt+Enter switches full screen; closing the window ends
+// the game.
 #pragma once
 
 #include <memory>
@@ -36,6 +38,7 @@ class SdlEvents {
   std::shared_ptr<State> state_;
   bool paused_ = false;
   bool focusPauses_ = true;
+  bool typing_ = false;  // SDL's text input is on
 };
 
 }  // namespace engine::sdl

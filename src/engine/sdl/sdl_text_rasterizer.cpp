@@ -51,6 +51,38 @@ std::string findFont(const std::vector<std::string>& names) {
   return {};
 }
 
+// The bytes a UTF-8 character takes, read from its first byte; 0 for a byte that starts none.
+size_t sequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead & 0xE0) == 0xC0) return 2;
+  if ((lead & 0xF0) == 0xE0) return 3;
+  if ((lead & 0xF8) == 0xF0) return 4;
+  return 0;
+}
+
+// The code points of UTF-8 text; a byte that starts no valid character counts as one unknown letter.
+std::vector<Uint32> codePoints(const std::string& utf8) {
+  std::vector<Uint32> points;
+  for (size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const size_t length = sequenceLength(lead);
+    bool valid = length > 0 && i + length <= utf8.size();
+    // The lead byte's own bits: all of them for ASCII, else those below its length marker.
+    Uint32 point = length == 1 ? lead : lead & (0x7Fu >> length);
+    for (size_t k = 1; valid && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(utf8[i + k]);
+      valid = (next & 0xC0) == 0x80;
+      point = (point << 6) | (next & 0x3Fu);
+    }
+    points.push_back(valid ? point : 0xFFFDu);
+    i += valid ? length : 1;
+  }
+  return points;
+}
+
+// Probes ask only which letters a font has; their size does not matter.
+constexpr int kProbeSize = 16;
+
 }  // namespace
 
 SdlTextRasterizer::SdlTextRasterizer() {
@@ -59,11 +91,25 @@ SdlTextRasterizer::SdlTextRasterizer() {
     return;
   }
   ready_ = true;
-  textPath_ = findFont({"Comfortaa-Bold.ttf", "Comfortaa-Regular.ttf"});
-  if (textPath_.empty()) {
-    textPath_ = findFont({"DejaVuSans-Bold.ttf", "DejaVuSans.ttf"});
-    Log::debug(textPath_.empty() ? "No Comfortaa or DejaVu Sans font (fonts-comfortaa): labels are blank"
-                                 : "No Comfortaa font (fonts-comfortaa): labels use DejaVu Sans");
+  const std::string comfortaa = findFont({"Comfortaa-Bold.ttf", "Comfortaa-Regular.ttf"});
+  const std::string dejaVu = findFont({"DejaVuSans-Bold.ttf", "DejaVuSans.ttf"});
+  const std::string cjk = findFont({"wqy-microhei.ttc"});
+  if (comfortaa.empty()) {
+    Log::debug(dejaVu.empty() ? "No Comfortaa or DejaVu Sans font (fonts-comfortaa): labels are blank"
+                              : "No Comfortaa font (fonts-comfortaa): labels use DejaVu Sans");
+  }
+  if (cjk.empty()) {
+    Log::debug("No CJK font (fonts-wqy-microhei): names in Chinese, Japanese or Korean letters show as boxes");
+  }
+  for (const std::string& path : {comfortaa, dejaVu, cjk}) {
+    if (path.empty()) continue;
+    TTF_Font* probe = TTF_OpenFont(path.c_str(), kProbeSize);
+    if (probe == nullptr) {
+      Log::debug("The font " + path + " cannot be read (" + TTF_GetError() + ")");
+      continue;
+    }
+    textPaths_.push_back(path);
+    probes_.push_back(probe);
   }
   emojiPath_ = findFont({"NotoColorEmoji.ttf"});
   if (!emojiPath_.empty()) emojiFont_ = TTF_OpenFont(emojiPath_.c_str(), kEmojiPointSize);
@@ -75,20 +121,48 @@ SdlTextRasterizer::SdlTextRasterizer() {
 
 SdlTextRasterizer::~SdlTextRasterizer() {
   if (!ready_) return;
-  for (auto& [size, font] : textFonts_) {
+  for (auto& [key, font] : textFonts_) {
     if (font) TTF_CloseFont(font);
   }
+  for (TTF_Font* probe : probes_) TTF_CloseFont(probe);
   if (emojiFont_) TTF_CloseFont(emojiFont_);
   TTF_Quit();
 }
 
-TTF_Font* SdlTextRasterizer::textFont(int size, int outline) {
-  auto found = textFonts_.find({size, outline});
+const std::string& SdlTextRasterizer::textFontPath() const {
+  static const std::string none;
+  return textPaths_.empty() ? none : textPaths_.front();
+}
+
+const std::string& SdlTextRasterizer::fontPathFor(const std::string& utf8) const {
+  return textPaths_.empty() ? textFontPath() : textPaths_[fontFor(utf8)];
+}
+
+size_t SdlTextRasterizer::fontFor(const std::string& utf8) const {
+  const std::vector<Uint32> letters = codePoints(utf8);
+  size_t best = 0;
+  size_t bestCount = 0;
+  for (size_t font = 0; font < probes_.size(); ++font) {
+    const auto count = static_cast<size_t>(std::count_if(letters.begin(), letters.end(), [&](Uint32 letter) {
+      return TTF_GlyphIsProvided32(probes_[font], letter) != 0;
+    }));
+    if (count == letters.size()) return font;
+    if (count > bestCount) {
+      best = font;
+      bestCount = count;
+    }
+  }
+  return best;
+}
+
+TTF_Font* SdlTextRasterizer::textFont(size_t font, int size, int outline) {
+  if (font >= textPaths_.size()) return nullptr;
+  auto found = textFonts_.find({font, size, outline});
   if (found != textFonts_.end()) return found->second;
-  TTF_Font* font = textPath_.empty() ? nullptr : TTF_OpenFont(textPath_.c_str(), size);
-  if (font && outline > 0) TTF_SetFontOutline(font, outline);
-  textFonts_[{size, outline}] = font;
-  return font;
+  TTF_Font* opened = TTF_OpenFont(textPaths_[font].c_str(), size);
+  if (opened && outline > 0) TTF_SetFontOutline(opened, outline);
+  textFonts_[{font, size, outline}] = opened;
+  return opened;
 }
 
 namespace {
@@ -106,8 +180,9 @@ Picture blended(TTF_Font* font, const std::string& utf8) {
 // corner, where SDL_ttf places a grown glyph's own outline.
 Picture SdlTextRasterizer::outlined(const std::string& utf8, int size) {
   const int rim = outlinePixels(size);
-  TTF_Font* rimFont = textFont(size, rim);
-  TTF_Font* letterFont = textFont(size, 0);
+  const size_t font = fontFor(utf8);
+  TTF_Font* rimFont = textFont(font, size, rim);
+  TTF_Font* letterFont = textFont(font, size, 0);
   if (!rimFont || !letterFont) return {};
   Picture picture = blended(rimFont, utf8);
   const Picture letters = blended(letterFont, utf8);
@@ -135,7 +210,7 @@ Picture SdlTextRasterizer::outlined(const std::string& utf8, int size) {
 
 Picture SdlTextRasterizer::renderWrapped(const std::string& utf8, int size, int width) {
   const int pixels = std::clamp(size, kSmallestText, kLargestText);
-  TTF_Font* font = ready_ && !utf8.empty() ? textFont(pixels, 0) : nullptr;
+  TTF_Font* font = ready_ && !utf8.empty() ? textFont(fontFor(utf8), pixels, 0) : nullptr;
   if (!font) return blank_.renderWrapped(utf8, pixels, width);
   TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
   SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255},
@@ -153,7 +228,7 @@ Picture SdlTextRasterizer::render(const std::string& utf8, int size, FontFace fa
     if (emojiFont_) picture = blended(emojiFont_, utf8);
   } else if (face == FontFace::Outlined) {
     picture = outlined(utf8, pixels);
-  } else if (TTF_Font* font = textFont(pixels, 0)) {
+  } else if (TTF_Font* font = textFont(fontFor(utf8), pixels, 0)) {
     picture = blended(font, utf8);
   }
   return picture.width > 0 ? picture : blank_.render(utf8, pixels, face);

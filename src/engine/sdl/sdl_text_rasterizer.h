@@ -1,12 +1,17 @@
-// Text for the UI from SDL_ttf: the game's labels in Comfortaa (DejaVu Sans where it is not installed),
-// plain or inside a dark rim, emoji icons in colour from Noto Color Emoji. Fonts are looked for when the game starts; a
-// missing one is said in one log line and its text comes out blank at the size it would have had.
+// Text for the UI from SDL_ttf: the game's labels in Comfortaa, plain or inside a dark rim, emoji icons in
+// colour from Noto Color Emoji. A text with a letter Comfortaa lacks (a player's name in Greek, Chinese, Japanese, Korean) is
+// drawn whole in the first fallback that has all its letters: DejaVu Sans, then WenQuanYi Micro Hei for
+// the CJK scripts (which has Latin letters too). A whole name in one font reads better than letters of
+// two; a text no font covers goes to the one that has the most of it. Fonts are looked for when the game
+// starts; a missing one is said in one log line, and text with no font at all comes out blank at the size
+// it would have had.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
+#include <tuple>
+#include <vector>
 
 #include "engine/null/blank_text_rasterizer.h"
 #include "engine/ui/ui_painter.h"
@@ -26,18 +31,23 @@ class SdlTextRasterizer : public TextRasterizer {
   Picture renderWrapped(const std::string& utf8, int size, int width) override;
 
   // The font files in use; empty when none was found.
-  const std::string& textFontPath() const { return textPath_; }
+  const std::string& textFontPath() const;
   const std::string& emojiFontPath() const { return emojiPath_; }
+  // The font file a text is drawn in (for the text face); empty when there is no text font.
+  const std::string& fontPathFor(const std::string& utf8) const;
 
  private:
-  // The game's font at a pixel size, drawing its letters grown by `outline` pixels (0: the letters).
-  TTF_Font* textFont(int size, int outline);
+  // The text font (an index into textPaths_) that has the most of the text's letters, the first on a tie.
+  size_t fontFor(const std::string& utf8) const;
+  // A text font at a pixel size, drawing its letters grown by `outline` pixels (0: the letters).
+  TTF_Font* textFont(size_t font, int size, int outline);
   Picture outlined(const std::string& utf8, int size);
 
   bool ready_ = false;
-  std::string textPath_;
+  std::vector<std::string> textPaths_;  // the game's font first, then the fallbacks, in order
+  std::vector<TTF_Font*> probes_;       // one open font per path, to ask which letters it has
   std::string emojiPath_;
-  std::map<std::pair<int, int>, TTF_Font*> textFonts_;  // by pixel size and outline
+  std::map<std::tuple<size_t, int, int>, TTF_Font*> textFonts_;  // by font, pixel size and outline
   TTF_Font* emojiFont_ = nullptr;
   BlankTextRasterizer blank_;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/game_object.h"
 #include "engine/handle.h"
+#include "engine/input/input.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ Handle<InputField>& focusedField() {
 
 bool startsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
 
-int characterCount(std::string_view utf8) {
+int charactersIn(std::string_view utf8) {
   int count = 0;
   for (char byte : utf8) count += startsCharacter(byte) ? 1 : 0;
   return count;
@@ -53,15 +54,31 @@ void InputField::focus() {
 }
 
 void InputField::typeText(std::string_view utf8) {
-  std::string typed;
-  for (char byte : utf8) {
-    if (static_cast<unsigned char>(byte) >= 0x20 && byte != 0x7F) typed += byte;
+  // Characters up to each Backspace go in first, so the limit counts what the text holds at that point.
+  const auto put = [this](std::string_view piece) {
+    std::string typed;
+    for (char byte : piece) {
+      if (static_cast<unsigned char>(byte) >= 0x20 && byte != 0x7F) typed += byte;
+    }
+    if (characterLimit > 0) {
+      typed = std::string(firstCharacters(typed, std::max(characterLimit - charactersIn(text_), 0)));
+    }
+    text_ += typed;
+  };
+  size_t start = 0;
+  for (size_t at = utf8.find(kBackspace); at != std::string_view::npos; at = utf8.find(kBackspace, start)) {
+    put(utf8.substr(start, at - start));
+    backspace();
+    start = at + 1;
   }
-  if (characterLimit > 0) {
-    typed = std::string(firstCharacters(typed, std::max(characterLimit - characterCount(text_), 0)));
-  }
-  text_ += typed;
+  put(utf8.substr(start));
   restartCaret();
+}
+
+int InputField::characterCount() const { return charactersIn(text_); }
+
+std::string InputField::countText() const {
+  return std::to_string(characterCount()) + "/" + std::to_string(characterLimit);
 }
 
 void InputField::backspace() {

@@ -18,6 +18,8 @@ namespace {
 
 // The caret's width in reference pixels.
 constexpr float kCaretWidth = 4.0f;
+// Between a field's text and its character count, in reference pixels.
+constexpr float kCountGap = 20.0f;
 
 Color operator*(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -79,7 +81,15 @@ void UiSystem::drawNode(const UiNode& node, Selectable* heldControl) {
               inset(node.rect, dropdown->padding * node.placement.frame.scale.x), node.placement);
   }
   if (const auto* field = object.getComponent<InputField>(); field && field->enabled()) {
-    const ScreenRect box = inset(node.rect, field->padding * node.placement.frame.scale.x);
+    ScreenRect box = inset(node.rect, field->padding * node.placement.frame.scale.x);
+    if (field->showsCharacterCount && field->characterLimit > 0) {
+      // The count takes the right end; the text keeps to what is left of the box.
+      const ScreenRect count =
+          drawWords(field->instanceId(), 2, field->countText(), field->countFontSize, FontFace::Text,
+                    field->placeholderColor, TextAlignment::Right, box, node.placement);
+      if (count.max.x > count.min.x)
+        box.max.x = std::max(box.min.x, count.min.x - kCountGap * node.placement.frame.scale.x);
+    }
     const bool empty = field->text().empty();
     // Text and placeholder keep a texture each, so showing one or the other never rasterizes again.
     const ScreenRect words = drawWords(

@@ -90,6 +90,12 @@ std::vector<std::pair<Dropdown*, ScreenRect>> UiSystem::openLists(const std::vec
 }
 
 void UiSystem::readInput(float /*unscaledDeltaTime*/) {
+  // The keys came while the field had the focus it had in the last frame, so they go to it before this
+  // frame's press may take the focus away; Enter ends the edit after them.
+  if (InputField* editing = InputField::focused()) {
+    if (!Input::typed().empty()) editing->typeText(Input::typed());
+    if (Input::keyPressed(Key::Enter)) editing->submit();
+  }
   const Input::Pointer pointer = Input::interfacePointer();
   if (!pointer.pressed && !pointer.released) return;
   const std::vector<UiNode> nodes = layoutUi(world_, windowSize_);

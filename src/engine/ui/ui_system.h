@@ -1,5 +1,6 @@
-// The interface's part in the frame: after the input system has read the finger, it turns presses and
-// releases into clicks on controls; at render time it draws every canvas through the painter.
+// The interface's part in the frame: after the input system has read the finger and the keys, it hands
+// typed text and Enter to the name field that has the focus and turns presses and releases into clicks on
+// controls; at render time it draws every canvas through the painter.
 //
 // A click: the finger goes down and comes up on the same control, the topmost one under it (the last
 // drawn piece that catches the finger decides, and passes it to the nearest control at or above it).
