@@ -42,7 +42,7 @@ const std::vector<std::string>& demoNames() {
 }
 
 const std::vector<std::string>& autoplayModes() {
-  static const std::vector<std::string> modes{"careful", "greedy", "random", "idle"};
+  static const std::vector<std::string> modes{"careful", "greedy", "random", "idle", "monkey"};
   return modes;
 }
 
