@@ -54,6 +54,8 @@ struct Options {
   std::optional<std::string> record;
   // Plays a replay file's run again, headless or in the window, with its seed, progress and finger.
   std::optional<std::string> replay;
+  // With --matches: the folder a stuck match's replay is written to.
+  std::optional<std::string> stuckReplays;
   bool help = false;
 };
 

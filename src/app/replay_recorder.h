@@ -1,6 +1,7 @@
 // Recording a run for --record: each frame it notes the frame's real seconds, what the finger and the
 // keys did, as the game read them, whoever played them (the mouse, a finger on the screen, the
-// autoplayer), and whether the game went away or came back before it. Installed after the input, so it sees each frame's input once it has been read.
+// autoplayer), and whether the game went away or came back before it. Installed after the input, so it sees
+// each frame's input once it has been read.
 #pragma once
 
 #include "app/replay_file.h"
@@ -18,6 +19,9 @@ class ReplayRecorder : public engine::FrameSystem {
   ReplayRecorder(const engine::World& world, Replay start) : world_(world), replay_(std::move(start)) {}
 
   void readInput(float unscaledDeltaTime) override;
+  // A button pressed by name from outside the frame (the match runner's answers to the menus), kept as a
+  // press of the frame to come, where a replay's button script presses it.
+  void notePress(std::string button);
 
   // What has been recorded so far; the caller adds the end state.
   const Replay& replay() const { return replay_; }
