@@ -164,15 +164,16 @@ MonkeyView lookAtScreen() {
 Autoplayer::Autoplayer(Mode mode, std::uint32_t seed) : mode_(mode), random_(seed), monkey_(seed) {}
 
 engine::InputSample Autoplayer::sample(double realTime) {
+  // The monkey's hand goes where it likes; in its stretches of play it holds as careful would.
+  if (mode_ == Mode::Monkey) {
+    const engine::InputSample touch = monkey_.sample(realTime, lookAtScreen, [this] { return wantsToHold(); });
+    if (monkey_.justBegan() && !monkey_.target().empty()) engine::Log::debug("The monkey " + monkey_.describe());
+    return touch;
+  }
   engine::InputSample sample;
   const engine::Vector2 hold{kHoldX * static_cast<float>(engine::Screen::width()),
                              kHoldY * static_cast<float>(engine::Screen::height())};
   sample.pointerPosition = hold;
-  if (mode_ == Mode::Monkey) {
-    sample = monkey_.sample(realTime, lookAtScreen, [this] { return wantsToHold(); });
-    if (monkey_.justBegan() && !monkey_.target().empty()) engine::Log::debug("The monkey " + monkey_.describe());
-    return sample;
-  }
   // The idle player taps its way into a match, and from then on only watches.
   if (mode_ == Mode::Idle) {
     if (!matchIsRunning()) tapMenuButton(sample);
