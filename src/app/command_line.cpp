@@ -42,7 +42,7 @@ const std::vector<std::string>& demoNames() {
 }
 
 const std::vector<std::string>& autoplayModes() {
-  static const std::vector<std::string> modes{"careful", "greedy", "random", "idle"};
+  static const std::vector<std::string> modes{"careful", "greedy", "random", "idle", "monkey"};
   return modes;
 }
 
@@ -62,6 +62,7 @@ std::string usage() {
          joined(demoNames()) +
          "\n"
          "  --matches N       play N whole matches headless, one summary line each (with --headless)\n"
+         "  --stuck-replays DIR  with --matches: write the replay of each stuck match into DIR\n"
          "  --autoplay MODE   let the autoplayer play the finger: " +
          joined(autoplayModes()) +
          "\n"
@@ -148,6 +149,10 @@ std::variant<Options, CommandLineError> parseCommandLine(const std::vector<std::
       auto text = value();
       if (!text || text->empty()) return CommandLineError{flag + " needs a file name"};
       (flag == "--record" ? options.record : options.replay) = *text;
+    } else if (flag == "--stuck-replays") {
+      auto text = value();
+      if (!text || text->empty()) return CommandLineError{"--stuck-replays needs a folder"};
+      options.stuckReplays = *text;
     } else if (flag == "--data-dir" || flag == "--assets") {
       auto text = value();
       if (!text || text->empty())
@@ -160,6 +165,7 @@ std::variant<Options, CommandLineError> parseCommandLine(const std::vector<std::
   if (options.atFrame && !options.screenshot) return CommandLineError{"--at-frame needs --screenshot FILE"};
   if (options.matches && !options.headless) return CommandLineError{"--matches needs --headless"};
   if (options.matches && options.frames) return CommandLineError{"--matches and --frames do not go together"};
+  if (options.stuckReplays && !options.matches) return CommandLineError{"--stuck-replays goes with --matches"};
   if (options.screenshot && options.headless) return CommandLineError{"--screenshot cannot be used with --headless"};
   if ((options.record || options.replay) && (options.demo || options.matches)) {
     return CommandLineError{std::string(options.record ? "--record" : "--replay") + " goes with a game run, not with " +

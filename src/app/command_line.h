@@ -38,7 +38,7 @@ struct Options {
   std::optional<std::string> demo;
   // Whole matches to play headless, one summary line each (needs --headless).
   std::optional<int> matches;
-  // Who plays the finger in a headless run: "careful", "greedy" or "random".
+  // Who plays the finger in a headless run: one of autoplayModes().
   std::optional<std::string> autoplay;
   // Buttons pressed by their object name at a frame ("Play Button@30"), as a script of the menus.
   std::vector<std::pair<std::string, int>> presses;
@@ -54,6 +54,8 @@ struct Options {
   std::optional<std::string> record;
   // Plays a replay file's run again, headless or in the window, with its seed, progress and finger.
   std::optional<std::string> replay;
+  // With --matches: the folder a stuck match's replay is written to.
+  std::optional<std::string> stuckReplays;
   bool help = false;
 };
 

@@ -274,7 +274,8 @@ int runGame(const Options& options) {
   if (options.screenshot && !window) {
     engine::Log::debug("No screenshot: OpenGL ES 3 cannot be started offscreen");
   } else if (options.matches) {
-    status = runMatches(options, character.value);
+    status = runMatches(options,
+                        [controller = character.value](engine::World& world) { scene::buildScene(world, controller); });
   } else {
     status = runWorld(run, window.get(), character.value, seed, replay ? &*replay : nullptr);
   }

@@ -1,31 +1,34 @@
 // The headless match runner: it answers the menus as a player would (OK on the name panel, the unlock
-// button, Play), lets the autoplayer fly the player, and reports how each match ended.
+// button, Play) unless the monkey's hand finds its own way through them, lets the autoplayer fly the player,
+// watches for a match that stands still, and reports how each match ended.
 #include "app/match_runner.h"
 
-#include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "app/booster_watch.h"
 #include "app/game_systems.h"
+#include "app/match_state_hash.h"
+#include "app/replay_recorder.h"
+#include "app/stuck_watch.h"
 #include "engine/analytics/analytics_system.h"
 #include "engine/handle.h"
 #include "engine/random.h"
+#include "engine/settings_store.h"
 #include "engine/ui/button_script.h"
-#include "engine/world.h"
 #include "game_flow/game_manager.h"
 #include "game_flow/settings_keys.h"
 #include "jumpers/ai_manager.h"
 #include "jumpers/autoplayer.h"
 #include "jumpers/player_manager.h"
-#include "scene/scene_builder.h"
 
 namespace app {
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
-// A match lasts its 75 s and the time the last jumpers need to land; one still going after ten minutes
-// of game time has hung, and is reported as such rather than waited for.
+// A match lasts its 75 s and the time the last jumpers need to land, and a few more if the player pauses or
+// starts again; one still going after ten minutes of frames has hung, and is reported rather than waited for.
 constexpr int kFrameLimit = 10 * 60 * 60;
 // After the result, time for the end-of-match motion and the result panel, as a player would see them.
 constexpr int kFramesAfterResult = 120;
@@ -40,17 +43,27 @@ struct MatchSummary {
   // The AI's points in the last third of the match time: a curve that leaves the AI nothing to do late
   // in a match shows here as 0.
   int aiLatePoints = 0;
+  // A stuck match: what stood still, and where its replay went.
+  std::string report;
 };
 
-// The result as the director has just decided it: the level is raised at once by a win.
-void recordResult(const game_flow::GameManager& director, const engine::World& world,
-                  std::optional<int> aiScoreAtLastThird, MatchSummary& summary) {
+// The scores and the time of the match the director is playing.
+void readScores(const game_flow::GameManager& director, const engine::World& world,
+                const std::optional<int>& aiScoreAtLastThird, MatchSummary& summary) {
   const jumpers::PlayerManager* player = director.playerManager.get();
   const jumpers::AIManager* ai = director.aiManager.get();
   summary.playerScore = player ? player->playerHiddenScore : 0;
   summary.aiScore = ai ? ai->aiHiddenScore : 0;
   summary.seconds = static_cast<int>(world.time.time - director.startTime);
   if (aiScoreAtLastThird) summary.aiLatePoints = summary.aiScore - *aiScoreAtLastThird;
+}
+
+// The result as the director has just decided it: the level is raised at once by a win.
+void recordResult(const game_flow::GameManager& director, const engine::World& world,
+                  const std::optional<int>& aiScoreAtLastThird, MatchSummary& summary) {
+  readScores(director, world, aiScoreAtLastThird, summary);
+  const jumpers::PlayerManager* player = director.playerManager.get();
+  const jumpers::AIManager* ai = director.aiManager.get();
   if (keys::read(keys::LEVEL) > summary.level) {
     summary.result = ai && ai->isFailed ? "won (the AI failed)" : "won";
   } else {
@@ -58,34 +71,83 @@ void recordResult(const game_flow::GameManager& director, const engine::World& w
   }
 }
 
-MatchSummary playOneMatch(const Options& options, const std::shared_ptr<const engine::AnimatorController>& character,
-                          std::uint32_t seed) {
+// Writes the recording of a stuck match into the folder; the line that says where it went, or why not.
+std::string saveStuckReplay(const ReplayRecorder& recorder, const engine::World& world,
+                            const std::filesystem::path& folder, int number, int level, std::uint32_t seed) {
+  Replay replay = recorder.replay();
+  // A menu answer noted after the last frame ran belongs to no frame of the recording.
+  std::erase_if(replay.presses, [&](const ButtonPress& press) { return press.frame > replay.frames(); });
+  replay.state = matchStateHash(world);
+  const std::filesystem::path file = folder / ("match-" + std::to_string(number) + "-level-" + std::to_string(level) +
+                                               "-seed-" + std::to_string(seed) + ".replay.json");
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (const auto problem = writeReplayFile(file, replay))
+    return "  no replay: " + file.string() + " " + *problem + "\n";
+  return "  replay: " + file.string() + "\n";
+}
+
+MatchSummary playOneMatch(const Options& options, const engine::SceneBuilder& scene, std::uint32_t seed, int number) {
   MatchSummary summary;
   summary.level = keys::read(keys::LEVEL);
   engine::Random::seed(seed);
   engine::World world;
-  installHeadlessGame(world, jumpers::makeAutoplayer(options.autoplay.value_or("careful"), seed));
+  const std::string mode = options.autoplay.value_or("careful");
+  installHeadlessGame(world, jumpers::makeAutoplayer(mode, seed));
+  ReplayRecorder* recorder = nullptr;
+  if (options.stuckReplays) {
+    Replay start;
+    start.seed = seed;
+    start.store = engine::settings().entries();
+    recorder = &installReplayRecorder(world, std::move(start));
+  }
   engine::installAnalyticsSystem(world);
-  world.setSceneBuilder([character](engine::World& w) { scene::buildScene(w, character); });
+  world.setSceneBuilder(scene);
   world.loadScene();
 
+  // The monkey presses the menus' buttons itself, or not, as a person does; the others are let through.
+  const bool answersMenus = mode != "monkey";
   int framesLeftAfterResult = kFramesAfterResult;
   BoosterWatch boosters;
+  StuckWatch still;
   std::optional<int> aiScoreAtLastThird;
-  // The director of this match once its scene has opened it. A reload (a result or pause button) destroys
-  // it and starts another match, which is not this one's to report.
-  engine::Handle<game_flow::GameManager> played;
-  bool opened = false;
+  // The director of the match under way: a reload before the result brings another, whose match this one
+  // goes on with. Once one has decided the result, a reload ends this match.
+  engine::Handle<game_flow::GameManager> playing;
+  engine::Handle<game_flow::GameManager> decided;
+  bool isDecided = false;
   for (int frame = 0; frame < kFrameLimit && framesLeftAfterResult > 0; ++frame) {
     world.runFrame(kFrameSeconds);
-    if (opened && !played) break;
-    boosters.observe(world);
+    if (isDecided && !decided) break;
     game_flow::GameManager* director = game_flow::GameManager::instance.get();
-    if (!director) continue;
-    played = director;
-    opened = true;
+    if (director != nullptr && director != playing.get()) {
+      playing = director;
+      boosters = BoosterWatch{};
+      aiScoreAtLastThird.reset();
+    }
+    boosters.observe(world);
+    still.observe(world);
+    const StuckWatch::Verdict verdict = still.verdict(world);
+    if (verdict == StuckWatch::Verdict::Stuck || verdict == StuckWatch::Verdict::LessonWaits) {
+      if (director != nullptr) readScores(*director, world, aiScoreAtLastThird, summary);
+      if (verdict == StuckWatch::Verdict::LessonWaits) {
+        summary.result = "lesson unanswered";
+        break;
+      }
+      summary.result = "stuck";
+      summary.report = still.describe(world);
+      if (recorder != nullptr) {
+        summary.report += saveStuckReplay(*recorder, world, *options.stuckReplays, number, summary.level, seed);
+      }
+      break;
+    }
+    if (director == nullptr) continue;
     if (director->isGameEnd) {
-      if (framesLeftAfterResult == kFramesAfterResult) recordResult(*director, world, aiScoreAtLastThird, summary);
+      if (!isDecided) {
+        recordResult(*director, world, aiScoreAtLastThird, summary);
+        decided = director;
+        isDecided = true;
+      }
       --framesLeftAfterResult;
       continue;
     }
@@ -93,10 +155,15 @@ MatchSummary playOneMatch(const Options& options, const std::shared_ptr<const en
     if (director->isStarted && inLastThird && !aiScoreAtLastThird && director->aiManager) {
       aiScoreAtLastThird = director->aiManager->aiHiddenScore;
     }
-    if (!director->isStarted) {
+    if (!director->isStarted && answersMenus) {
       // The menus, answered as a player would: an empty name is stored as "you".
-      for (const char* button : {"OK Button", "Unlock Button", "Play Button"}) engine::pressButton(world, button);
+      for (const char* button : {"OK Button", "Unlock Button", "Play Button"}) {
+        if (engine::pressButton(world, button) && recorder != nullptr) recorder->notePress(button);
+      }
     }
+  }
+  if (summary.result == "unfinished" && game_flow::GameManager::instance) {
+    readScores(*game_flow::GameManager::instance, world, aiScoreAtLastThird, summary);
   }
   summary.boosters = boosters.describe();
   return summary;
@@ -104,15 +171,18 @@ MatchSummary playOneMatch(const Options& options, const std::shared_ptr<const en
 
 }  // namespace
 
-int runMatches(const Options& options, const std::shared_ptr<const engine::AnimatorController>& character) {
+int runMatches(const Options& options, const engine::SceneBuilder& scene, std::FILE* out) {
   const std::uint32_t seed = options.seed.value_or(1);
+  int status = 0;
   for (int match = 0; match < *options.matches; ++match) {
-    const MatchSummary s = playOneMatch(options, character, seed + static_cast<std::uint32_t>(match));
-    std::printf("match %d: level %d, %s, player %d, AI %d, %d s, %s; AI's last third %+d\n", match + 1, s.level,
-                s.result.c_str(), s.playerScore, s.aiScore, s.seconds, s.boosters.c_str(), s.aiLatePoints);
-    std::fflush(stdout);
+    const MatchSummary s = playOneMatch(options, scene, seed + static_cast<std::uint32_t>(match), match + 1);
+    std::fprintf(out, "match %d: level %d, %s, player %d, AI %d, %d s, %s; AI's last third %+d\n", match + 1, s.level,
+                 s.result.c_str(), s.playerScore, s.aiScore, s.seconds, s.boosters.c_str(), s.aiLatePoints);
+    std::fputs(s.report.c_str(), out);
+    std::fflush(out);
+    if (s.result == "stuck") status = 1;
   }
-  return 0;
+  return status;
 }
 
 }  // namespace app

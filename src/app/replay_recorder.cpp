@@ -33,6 +33,10 @@ void ReplayRecorder::readInput(float unscaledDeltaTime) {
   if (!engine::Input::typed().empty()) replay_.typing.push_back({frame, engine::Input::typed()});
 }
 
+void ReplayRecorder::notePress(std::string button) {
+  replay_.presses.push_back({world_.time.frameCount + 1, std::move(button)});
+}
+
 ReplayRecorder& installReplayRecorder(engine::World& world, Replay start) {
   return static_cast<ReplayRecorder&>(world.addSystem(std::make_unique<ReplayRecorder>(world, std::move(start))));
 }

@@ -19,6 +19,9 @@ class ReplayRecorder : public engine::FrameSystem {
   ReplayRecorder(const engine::World& world, Replay start) : world_(world), replay_(std::move(start)) {}
 
   void readInput(float unscaledDeltaTime) override;
+  // A button pressed by name from outside the frame (the match runner's answers to the menus), kept as a
+  // press of the frame to come, where a replay's button script presses it.
+  void notePress(std::string button);
 
   // What has been recorded so far; the caller adds the end state.
   const Replay& replay() const { return replay_; }

@@ -10,9 +10,13 @@
 #include "boosters/scene_names.h"
 #include "engine/animation/animator.h"
 #include "engine/game_object.h"
+#include "engine/log.h"
 #include "engine/physics/physics.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
 #include "engine/world.h"
 #include "fun/player_fun_controller.h"
 #include "jumpers/match_link.h"
@@ -132,11 +136,40 @@ bool funnyObjectsAhead(const PlayerManager& player) {
          fun->performedAct().empty() && player.pointIndex > boosters::BoosterSpawner::kLandingsBefore;
 }
 
+// What the monkey sees: every usable control on the canvases in front of the scene, and whether a match
+// runs with its in-game panel up (no pause menu, no result over it) and no lesson waiting for a tap on its
+// marker: a person reads "Tap the bubble!" as a button to press.
+MonkeyView lookAtScreen() {
+  MonkeyView view;
+  const engine::World* world = engine::World::currentOrNull();
+  if (world == nullptr) return view;
+  view.screen = engine::uiWindowSize(*world);
+  for (engine::Canvas* canvas : engine::Canvas::all(*world)) {
+    if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas() || canvas->behindScene) continue;
+    for (engine::Selectable* control : canvas->gameObject().getComponentsInChildren<engine::Selectable>()) {
+      const auto* rect = control->gameObject().getComponent<engine::UiRect>();
+      if (control->usable() && rect != nullptr)
+        view.controls.push_back({control->gameObject().name, rect->screenRect()});
+    }
+  }
+  const auto* director = game_flow::GameManager::instance.get();
+  const auto* lessons = liveTutorial();
+  const bool markerWaits = lessons != nullptr && lessons->waitsForTap();
+  view.inPlay = matchIsRunning() && director->inGamePanel && director->inGamePanel->activeInHierarchy() && !markerWaits;
+  return view;
+}
+
 }  // namespace
 
-Autoplayer::Autoplayer(Mode mode, std::uint32_t seed) : mode_(mode), random_(seed) {}
+Autoplayer::Autoplayer(Mode mode, std::uint32_t seed) : mode_(mode), random_(seed), monkey_(seed) {}
 
 engine::InputSample Autoplayer::sample(double realTime) {
+  // The monkey's hand goes where it likes; in its stretches of play it holds as careful would.
+  if (mode_ == Mode::Monkey) {
+    const engine::InputSample touch = monkey_.sample(realTime, lookAtScreen, [this] { return wantsToHold(); });
+    if (monkey_.justBegan() && !monkey_.target().empty()) engine::Log::debug("The monkey " + monkey_.describe());
+    return touch;
+  }
   engine::InputSample sample;
   const engine::Vector2 hold{kHoldX * static_cast<float>(engine::Screen::width()),
                              kHoldY * static_cast<float>(engine::Screen::height())};
@@ -230,7 +263,7 @@ bool Autoplayer::wantsToHold() {
 
   // Careful meets a booster below it as it meets the ground: its moves over before the feet reach it.
   float landAt = groundHeight_;
-  if (mode_ == Mode::Careful) {
+  if (playsCarefully()) {
     if (const auto zone = boosterInLane(player->gameObject().world(), *player)) {
       if (y <= zone->top && y >= zone->bottom) return false;
       if (y > zone->top) landAt = zone->top;
@@ -247,7 +280,7 @@ bool Autoplayer::wantsToHold() {
   // Careful keeps its hands free for its funny objects: no move may still run when the feet pass the
   // height at which they appear, nor start after, until the catch or the miss.
   float deadline = toLand;
-  if (mode_ == Mode::Careful && funnyObjectsAhead(*player)) {
+  if (playsCarefully() && funnyObjectsAhead(*player)) {
     const float below = boosters::BoosterSpawner::kLowestFun - y;
     if (below <= 0.0f) return false;
     const float reach = vy * vy - 2.0f * g * below;
@@ -255,7 +288,7 @@ bool Autoplayer::wantsToHold() {
   }
   // Moves play at half speed while the approach is slowed.
   const float pace = player->isSlowed ? 0.5f : 1.0f;
-  const float margin = mode_ == Mode::Careful ? kCarefulMargin : 0.0f;
+  const float margin = playsCarefully() ? kCarefulMargin : 0.0f;
 
   const std::string& state = anim.currentStateName();
   const MoveTiming running = timingOf(*controller, state);
@@ -264,7 +297,7 @@ bool Autoplayer::wantsToHold() {
     const float toComplete = std::max(0.0f, running.bodyEnd - clipTime) / pace;
     if (toComplete + margin < deadline) return true;
     // Too late to complete: frozen in its opening the move is a safe landing, frozen in its body it is not.
-    return !(mode_ == Mode::Careful && player->isStarting);
+    return !(playsCarefully() && player->isStarting);
   }
 
   // Between moves, or in a closing phase: ask for the next move only if it can complete before landing.
@@ -279,6 +312,7 @@ std::unique_ptr<engine::InputSource> makeAutoplayer(std::string_view mode, std::
   if (mode == "greedy") return std::make_unique<Autoplayer>(Autoplayer::Mode::Greedy, seed);
   if (mode == "random") return std::make_unique<Autoplayer>(Autoplayer::Mode::Random, seed);
   if (mode == "idle") return std::make_unique<Autoplayer>(Autoplayer::Mode::Idle, seed);
+  if (mode == "monkey") return std::make_unique<Autoplayer>(Autoplayer::Mode::Monkey, seed);
   return nullptr;
 }
 

@@ -8,7 +8,9 @@
 //            Both reach for the first funny object they can.
 //   random   presses and lifts at random while the player is in play, for soak tests;
 //   idle     never touches the screen in a match, lessons included: the player who only watches, whom the
-//            game must not hand wins.
+//            game must not hand wins;
+//   monkey   a person's careless hand (see MonkeyHand): presses anywhere at random moments, on every button
+//            that is up, menus and lessons included, and in its stretches of play holds as careful does.
 #pragma once
 
 #include <cstdint>
@@ -17,12 +19,13 @@
 #include <string_view>
 
 #include "engine/input/input.h"
+#include "jumpers/monkey_hand.h"
 
 namespace jumpers {
 
 class Autoplayer : public engine::InputSource {
  public:
-  enum class Mode { Careful, Greedy, Random, Idle };
+  enum class Mode { Careful, Greedy, Random, Idle, Monkey };
 
   Autoplayer(Mode mode, std::uint32_t seed);
 
@@ -38,6 +41,8 @@ class Autoplayer : public engine::InputSource {
  private:
   bool wantsToHold();
   bool tapMenuButton(engine::InputSample& sample);
+  // Careful's play, also the monkey's in its stretches of play.
+  bool playsCarefully() const { return mode_ == Mode::Careful || mode_ == Mode::Monkey; }
 
   Mode mode_;
   std::mt19937 random_;
@@ -53,9 +58,11 @@ class Autoplayer : public engine::InputSource {
   // Random mode: the finger's state and the real time it changes next.
   bool randomHeld_ = false;
   double nextToggle_ = 0.0;
+  // Monkey mode: the hand that makes its gestures.
+  MonkeyHand monkey_;
 };
 
-// "careful", "greedy", "random" or "idle"; nullptr for any other mode.
+// "careful", "greedy", "random", "idle" or "monkey"; nullptr for any other mode.
 std::unique_ptr<engine::InputSource> makeAutoplayer(std::string_view mode, std::uint32_t seed);
 
 }  // namespace jumpers

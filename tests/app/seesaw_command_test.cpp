@@ -38,6 +38,8 @@ TEST(SeesawCommand, ABadFlagOrValueEndsWithOneClearLineAndStatusTwo) {
            Case{{"--headless", "--autoplay", "bold"}, "--autoplay needs one of: careful, greedy, random"},
            Case{{"--matches", "2"}, "--matches needs --headless"},
            Case{{"--headless", "--matches", "0"}, "--matches needs a whole number of at least 1"},
+           Case{{"--headless", "--stuck-replays", "stuck"}, "--stuck-replays goes with --matches"},
+           Case{{"--headless", "--matches", "2", "--stuck-replays"}, "--stuck-replays needs a folder"},
            Case{{"--analytics-url", "ftp://example"}, "--analytics-url needs an http:// or https:// address"},
            Case{{"--press", "Play Button"}, "--press needs NAME@FRAME"},
            Case{{"--press", "Play Button@0"}, "--press needs NAME@FRAME"},
@@ -250,6 +252,20 @@ TEST(SeesawCommand, HeadlessMatchesPrintOneLinePerMatchTheDirectorPlayedWithItsR
     EXPECT_EQ(outcome, ends[i].outcome) << texts[i];
     EXPECT_EQ(std::stoi(line[3]), ends[i].playerScore) << texts[i];
   }
+}
+
+TEST(SeesawCommand, ALessonThatWaitsForAFingerThatNeverComesEndsTheMatchAsUnanswered) {
+  // The idle player at level 1: the first lesson holds the world for it, its hint up, and nothing else
+  // can happen. That is the player's wait, not a stuck game: the run ends well.
+  const std::string data = makeTemporaryFolder();
+  const auto result =
+      runSeesaw({"--headless", "--matches", "2", "--autoplay", "idle", "--seed", "3", "--data-dir", data});
+  std::filesystem::remove_all(data);
+  EXPECT_EQ(result.exitStatus, 0) << result.standardOutput;
+  EXPECT_TRUE(std::regex_match(result.standardOutput,
+                               std::regex("match 1: level 1, lesson unanswered, player 0, AI 0, 0 s, no boosters; AI's "
+                                          "last third \\+0\nmatch 2: level 1, lesson unanswered, .*\n")))
+      << result.standardOutput;
 }
 
 TEST(SeesawCommand, LevelFilesFromAUrlStartTheGameWithTheDataThatShipsWithIt) {

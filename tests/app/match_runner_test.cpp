@@ -1,0 +1,166 @@
+// The match runner on the game's own scene, with a stand-in fault added to it: a match that freezes is
+// reported stuck with what stood still and its replay, the run goes on to its other matches and then fails;
+// a reload before the result goes on in the same match.
+#include "app/match_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/replay_file.h"
+#include "engine/behaviour.h"
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/null/memory_settings_store.h"
+#include "engine/settings_store.h"
+#include "engine/world.h"
+#include "game_flow/game_manager.h"
+#include "game_flow/settings_keys.h"
+#include "scene/acrobat_character.h"
+#include "scene/scene_builder.h"
+#include "support/run_seesaw.h"
+
+namespace {
+
+// Two seconds into its match, does what it is made for, every frame: a stand-in for a fault of the game.
+class Fault : public engine::Behaviour {
+ public:
+  using Behaviour::Behaviour;
+  enum class Kind { Freeze, ReloadOnce };
+  Kind kind = Kind::Freeze;
+  bool* done = nullptr;  // a reload is made once in the whole run
+
+  void Update() override {
+    const auto* director = game_flow::GameManager::instance.get();
+    engine::World& world = gameObject().world();
+    if (director == nullptr || !director->isStarted || world.time.time - director->startTime < 2.0) return;
+    if (kind == Kind::Freeze) {
+      world.time.timeScale = 0.0f;
+    } else if (!*done) {
+      *done = true;
+      world.reloadScene();
+    }
+  }
+};
+
+class MatchRunnerTest : public testing::Test {
+ protected:
+  MatchRunnerTest() {
+    engine::installSettings(std::make_unique<engine::MemorySettingsStore>());
+    engine::settings().setString(keys::NAME, "Ada");
+    engine::setAssetsPath(SEESAW_SOURCE_ASSETS);
+    engine::Log::setConsole([this](std::string_view line) { log.emplace_back(line); });
+    options.headless = true;
+    options.autoplay = "careful";
+    options.seed = 4;
+  }
+  ~MatchRunnerTest() override { engine::Log::setConsole(nullptr); }
+
+  // The game's scene, with the fault in the scenes that `faulty` picks by their count from 1.
+  engine::SceneBuilder sceneWith(Fault::Kind kind, std::function<bool(int)> faulty) {
+    static const auto character = scene::loadCharacterController(SEESAW_SOURCE_ASSETS);
+    EXPECT_TRUE(character.value) << character.error;
+    return [this, kind, faulty](engine::World& world) {
+      scene::buildScene(world, character.value);
+      if (!faulty(++built)) return;
+      auto& fault = world.createObject("Fault").addComponent<Fault>();
+      fault.kind = kind;
+      fault.done = &reloaded;
+    };
+  }
+
+  // Runs the matches; their printed lines.
+  std::vector<std::string> run(const engine::SceneBuilder& scene) {
+    std::FILE* out = std::tmpfile();
+    status = app::runMatches(options, scene, out);
+    std::rewind(out);
+    std::vector<std::string> lines;
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, out) != nullptr) {
+      std::string line = buffer;
+      if (!line.empty() && line.back() == '\n') line.pop_back();
+      lines.push_back(line);
+    }
+    std::fclose(out);
+    return lines;
+  }
+
+  int logged(const std::regex& pattern) const {
+    int count = 0;
+    for (const std::string& line : log) count += std::regex_match(line, pattern) ? 1 : 0;
+    return count;
+  }
+
+  app::Options options;
+  int status = -1;
+  int built = 0;
+  bool reloaded = false;
+  std::vector<std::string> log;
+};
+
+TEST_F(MatchRunnerTest, AFrozenMatchIsReportedStuckAndTheRunPlaysOnThenFails) {
+  const std::string folder = testing_support::makeTemporaryFolder();
+  options.matches = 2;
+  options.level = 3;
+  keys::write(keys::LEVEL, 3);
+  options.stuckReplays = folder;
+  const std::string storeAtStart = std::to_string(engine::settings().entries().size());
+  const auto lines = run(sceneWith(Fault::Kind::Freeze, [](int scene) { return scene == 1; }));
+
+  EXPECT_EQ(status, 1) << "a stuck match fails the run";
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"(match 1: level 3, stuck, player \d+, AI \d+, 2 s, .*)")))
+      << lines[0];
+  std::string report;
+  size_t next = 1;
+  for (; next < lines.size() && lines[next].starts_with("  "); ++next) report += lines[next] + "\n";
+  EXPECT_NE(report.find("nothing changed for 1800 frames"), std::string::npos) << report;
+  EXPECT_NE(report.find("time scale 0"), std::string::npos) << report;
+  EXPECT_NE(report.find("In Game Panel"), std::string::npos) << report;
+  EXPECT_NE(report.find("player at"), std::string::npos) << report;
+  ASSERT_LT(next, lines.size()) << "the second match was to be played all the same";
+  EXPECT_TRUE(std::regex_match(lines[next], std::regex(R"(match 2: level [34], (won|lost|failed).*)"))) << lines[next];
+
+  // The replay starts where the match started, from the store as it was then, and ends at the verdict.
+  const std::smatch found = [&] {
+    std::smatch m;
+    std::regex_search(report, m, std::regex(R"(replay: (\S+))"));
+    return m;
+  }();
+  ASSERT_FALSE(found.empty()) << report;
+  const std::filesystem::path file = found[1].str();
+  EXPECT_EQ(file.parent_path(), std::filesystem::path(folder));
+  EXPECT_EQ(file.filename(), "match-1-level-3-seed-4.replay.json");
+  auto read = app::readReplayFile(file);
+  ASSERT_TRUE(std::holds_alternative<app::Replay>(read)) << std::get<std::string>(read);
+  const app::Replay& replay = std::get<app::Replay>(read);
+  EXPECT_EQ(replay.seed, 4u);
+  EXPECT_EQ(std::to_string(replay.store.size()), storeAtStart);
+  std::smatch frame;
+  ASSERT_TRUE(std::regex_search(report, frame, std::regex(R"(up to frame (\d+))")));
+  EXPECT_EQ(replay.frames(), std::stoi(frame[1]));
+  EXPECT_FALSE(replay.presses.empty()) << "the runner's own press on Play is part of the match";
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(MatchRunnerTest, AReloadBeforeTheResultGoesOnInTheSameMatch) {
+  // As a Pause, then Retry does: the match starts again in a new scene.
+  options.matches = 1;
+  keys::write(keys::LEVEL, 3);
+  const auto lines = run(sceneWith(Fault::Kind::ReloadOnce, [](int) { return true; }));
+  EXPECT_EQ(status, 0);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(reloaded);
+  EXPECT_TRUE(
+      std::regex_match(lines[0], std::regex(R"(match 1: level 3, (won|won \(the AI failed\)|lost|failed), .*)")))
+      << lines[0];
+  EXPECT_EQ(logged(std::regex(R"(Level: 3)")), 2) << "the match was started twice, once in each scene";
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+// The monkey in the game's own scene finds its own way, with no one else pressing: from a fresh store
+// through the registration and the unlock into a match, and from the result panel into what comes next.
+#include <gtest/gtest.h>
+
+#include "engine/settings_store.h"
+#include "game_flow/game_manager.h"
+#include "game_flow/settings_keys.h"
+#include "game_scene_fixture.h"
+#include "jumpers/autoplayer.h"
+
+namespace {
+
+class MonkeyInTheGameTest : public app_testing::GameSceneTest {};
+
+TEST_F(MonkeyInTheGameTest, FromAFreshStoreItRegistersAndStartsAMatchAndLeavesItsResult) {
+  // Level 2 with no name yet: the registration comes first, then the start menu.
+  loadAt(2);
+  finger->autoplayer = jumpers::makeAutoplayer("monkey", 8);
+  ASSERT_TRUE(runFramesUntil([this] { return game_flow::GameManager::instance && director().isStarted; }, 60 * kSecond))
+      << "the monkey never got into a match";
+  EXPECT_TRUE(engine::settings().hasKey(keys::NAME)) << "the match started without the registration";
+
+  ASSERT_TRUE(runFramesUntil([this] { return director().isGameEnd; }, 10 * 60 * kSecond))
+      << "the match never came to a result";
+  const game_flow::GameManager* decided = &director();
+  EXPECT_TRUE(runFramesUntil([&] { return game_flow::GameManager::instance.get() != decided; }, 60 * kSecond))
+      << "the monkey stayed on the result panel for a minute";
+}
+
+}  // namespace
