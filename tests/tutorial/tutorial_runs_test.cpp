@@ -62,7 +62,7 @@ TEST_F(TutorialTest, LettingGoOnGreenLetsEachLessonOfLevelOneFinishItsMove) {
     ASSERT_NE(fill, nullptr) << bar;
     EXPECT_EQ(fill->getComponent<engine::Image>()->color, scene::jumper_values::kMoveBarSafe) << bar;
     finger->held = false;
-    EXPECT_TRUE(runUntil([key] { return keys::read(key) == 1; }, 2 * kSecond))
+    EXPECT_TRUE(runUntil([lesson = key] { return keys::read(lesson) == 1; }, 2 * kSecond))
         << "let go on green, the move of " << key.name << " never finished";
   }
 }
