@@ -65,7 +65,7 @@ void GameManager::Start() {
   }
 
   if (auto* audio = gameObject().world().findObjectOfType<presentation::AudioManager>()) {
-    audio->SetVolume("Main Music", 1.0f);
+    audio->ResetVolume("Main Music");
     audio->Play("Main Music");
   }
 

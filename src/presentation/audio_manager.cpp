@@ -27,18 +27,24 @@ void AudioManager::Awake() {
 }
 
 void AudioManager::Play(const std::string& name) {
-  if (engine::AudioSource* source = sourceOf(name)) source->play();
+  const Sound* sound = soundOf(name);
+  if (!sound || !sound->source) return;
+  sound->source->play();
 }
 
 void AudioManager::Stop(const std::string& name) {
-  if (engine::AudioSource* source = sourceOf(name)) {
-    source->setLoop(false);
-    source->stop();
-  }
+  const Sound* sound = soundOf(name);
+  if (!sound || !sound->source) return;
+  sound->source->setLoop(false);
+  sound->source->stop();
 }
 
 void AudioManager::SetVolume(const std::string& name, float volume) {
   if (engine::AudioSource* source = sourceOf(name)) source->setVolume(volume);
+}
+
+void AudioManager::ResetVolume(const std::string& name) {
+  if (const Sound* sound = soundOf(name); sound && sound->source) sound->source->setVolume(sound->volume);
 }
 
 void AudioManager::Mute() {
@@ -49,7 +55,7 @@ void AudioManager::Mute() {
 
 void AudioManager::Unmute() {
   for (const Sound& sound : sounds) {
-    if (sound.source) sound.source->setVolume(1.0f);
+    if (sound.source) sound.source->setVolume(sound.volume);
   }
 }
 
@@ -59,11 +65,16 @@ void AudioManager::OnApplicationPause(bool paused) {
   }
 }
 
-engine::AudioSource* AudioManager::sourceOf(const std::string& name) const {
+const Sound* AudioManager::soundOf(const std::string& name) const {
   for (const Sound& sound : sounds) {
-    if (sound.name == name) return sound.source.get();
+    if (sound.name == name) return &sound;
   }
   return nullptr;
+}
+
+engine::AudioSource* AudioManager::sourceOf(const std::string& name) const {
+  const Sound* sound = soundOf(name);
+  return sound ? sound->source.get() : nullptr;
 }
 
 }  // namespace presentation

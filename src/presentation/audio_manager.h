@@ -28,13 +28,16 @@ class AudioManager : public engine::Behaviour {
   void Play(const std::string& name);  // from the start of the clip
   void Stop(const std::string& name);  // also ends its loop, so a later Play plays it once
   void SetVolume(const std::string& name, float volume);
-  // Every source at volume 0, still playing; Unmute sets 1, not the configured volumes.
+  // Back to the volume its entry gives it, the mix the table was made with.
+  void ResetVolume(const std::string& name);
+  // Every source at volume 0, still playing; Unmute gives each back its entry's volume.
   void Mute();
   void Unmute();
   // The game's sounds hold while the app is away (focus lost, minimised) and play on when it is back.
   void OnApplicationPause(bool paused) override;
 
  private:
+  const Sound* soundOf(const std::string& name) const;
   engine::AudioSource* sourceOf(const std::string& name) const;
 };
 

@@ -58,6 +58,15 @@ class MatchSoundTest : public testing::Test {
 
   int plays(const std::string& name) { return audio->state(sound(name).voice())->playCount; }
 
+  // The volume the game's table gives a sound: what "on" means for it.
+  float mixOf(const std::string& name) {
+    for (const auto& entry : presentation::AudioManager::instance->sounds) {
+      if (entry.name == name) return entry.volume;
+    }
+    ADD_FAILURE() << "no sound " << name;
+    return -1.0f;
+  }
+
   template <class Condition>
   bool runUntil(Condition condition, double seconds) {
     const double end = world.time.unscaledTime + seconds;
@@ -77,7 +86,7 @@ TEST_F(MatchSoundTest, TheMatchStartsTheMusicAndEveryTakeOffIsHeard) {
   start(1);
   EXPECT_TRUE(sound("Main Music").isPlaying());
   EXPECT_TRUE(sound("Main Music").loop());
-  EXPECT_FLOAT_EQ(sound("Main Music").volume(), 1.0f);
+  EXPECT_FLOAT_EQ(sound("Main Music").volume(), mixOf("Main Music"));
   ASSERT_NE(sound("Jump").clip(), nullptr) << "the take-off's sound is read from the assets";
   const int before = plays("Jump");
   ASSERT_TRUE(runUntil([&] { return plays("Jump") > before + 1; }, 20.0)) << "both jumpers take off in turn";
@@ -99,8 +108,9 @@ TEST_F(MatchSoundTest, TheSoundButtonMutesAndUnmutes) {
   EXPECT_FLOAT_EQ(sound("Jump").volume(), 0.0f);
   director()->MusicButtonClicked();
   EXPECT_EQ(keys::read(keys::MUSIC), 1);
-  EXPECT_FLOAT_EQ(sound("Main Music").volume(), 1.0f);
-  EXPECT_FLOAT_EQ(sound("Jump").volume(), 1.0f);
+  for (const char* name : {"Main Music", "Jump", "Land", "Combo 3", "Tick"}) {
+    EXPECT_FLOAT_EQ(sound(name).volume(), mixOf(name)) << name << " back at its place in the mix";
+  }
 }
 
 TEST_F(MatchSoundTest, TheMusicHoldsWhileTheAppIsAwayAndPlaysOnWhenItIsBack) {
