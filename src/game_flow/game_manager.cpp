@@ -11,12 +11,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
+#include "game_flow/countdown_ticks.h"
 #include "game_flow/data_manager.h"
 #include "game_flow/game_config.h"
 #include "game_flow/settings_keys.h"
 #include "jumpers/ai_manager.h"
 #include "jumpers/player_manager.h"
 #include "presentation/audio_manager.h"
+#include "presentation/sound_names.h"
 
 namespace game_flow {
 
@@ -137,7 +139,12 @@ engine::Routine GameManager::PickGameStarter() {
 }
 
 void GameManager::CountdownTimer() {
+  const float before = currentTime;
   currentTime -= gameObject().world().time.deltaTime;
+  if (passedTickedSecond(before, currentTime)) {
+    if (auto* audio = gameObject().world().findObjectOfType<presentation::AudioManager>())
+      audio->Play(presentation::sound_names::kTick);
+  }
   if (timerImage) {
     timerImage->setFillAmount(matchTime > 0.0f ? currentTime / matchTime : 0.0f);
     const float share = timerImage->fillAmount();
