@@ -1,12 +1,34 @@
 // The sound table's set-up and its operations by name.
 #include "presentation/audio_manager.h"
 
+#include <cstdio>
+
 #include "engine/game_object.h"
+#include "engine/log.h"
 #include "engine/world.h"
 
 namespace presentation {
 
 engine::Handle<AudioManager> AudioManager::instance;
+bool AudioManager::logPlays = false;
+
+namespace {
+
+void logPlay(const Sound& sound, const engine::World& world) {
+  char line[256];
+  std::snprintf(line, sizeof line, "sound \"%s\" (clip \"%s\", pitch %.4f, volume %.3f) at %.3f s", sound.name.c_str(),
+                sound.clip ? sound.clip->name.c_str() : "", sound.pitch, sound.source ? sound.source->volume() : 0.0f,
+                world.time.unscaledTime);
+  engine::Log::debug(line);
+}
+
+void logStop(const Sound& sound, const engine::World& world) {
+  char line[160];
+  std::snprintf(line, sizeof line, "sound \"%s\" stopped at %.3f s", sound.name.c_str(), world.time.unscaledTime);
+  engine::Log::debug(line);
+}
+
+}  // namespace
 
 void AudioManager::Awake() {
   engine::World& world = gameObject().world();
@@ -30,6 +52,7 @@ void AudioManager::Play(const std::string& name) {
   const Sound* sound = soundOf(name);
   if (!sound || !sound->source) return;
   sound->source->play();
+  if (logPlays) logPlay(*sound, gameObject().world());
 }
 
 void AudioManager::Stop(const std::string& name) {
@@ -37,6 +60,7 @@ void AudioManager::Stop(const std::string& name) {
   if (!sound || !sound->source) return;
   sound->source->setLoop(false);
   sound->source->stop();
+  if (logPlays) logStop(*sound, gameObject().world());
 }
 
 void AudioManager::SetVolume(const std::string& name, float volume) {

@@ -143,6 +143,20 @@ TEST_F(AudioManagerTest, ResetVolumeGivesTheFirstSoundOfThatNameBackItsEntrysVol
   EXPECT_FLOAT_EQ(source(3).volume(), 1.0f);
 }
 
+TEST_F(AudioManagerTest, WithPlaysLoggedEachPlayAndStopIsALineWithItsClipPitchVolumeAndRealTime) {
+  table().Play("Click");
+  EXPECT_EQ(timesLogged("sound \""), 0) << "off unless the app turns it on";
+  AudioManager::logPlays = true;
+  runFrames(30);
+  table().Play("Jump");
+  table().Stop("Jump");
+  table().Play("Zombie");
+  AudioManager::logPlays = false;
+  EXPECT_TRUE(logged("sound \"Jump\" (clip \"Jump\", pitch 1.2000, volume 0.500) at 0.500 s"));
+  EXPECT_TRUE(logged("sound \"Jump\" stopped at 0.500 s"));
+  EXPECT_EQ(timesLogged("sound \""), 2) << "a name without an entry plays nothing and logs nothing";
+}
+
 TEST_F(AudioManagerTest, StopEndsALoopSoTheNextPlayPlaysOnce) {
   table().Play("Main Music");
   runFrames(60);
