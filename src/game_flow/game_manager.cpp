@@ -141,7 +141,8 @@ engine::Routine GameManager::PickGameStarter() {
 void GameManager::CountdownTimer() {
   const float before = currentTime;
   currentTime -= gameObject().world().time.deltaTime;
-  if (passedTickedSecond(before, currentTime)) {
+  // A crash ends the match with its time still running down under the result: that is no countdown to hear.
+  if (!isGameEnd && passedTickedSecond(before, currentTime)) {
     if (auto* audio = gameObject().world().findObjectOfType<presentation::AudioManager>())
       audio->Play(presentation::sound_names::kTick);
   }

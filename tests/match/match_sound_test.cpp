@@ -4,6 +4,7 @@
 // ticking with the countdown, and a sting on every ending of a match.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -244,6 +245,11 @@ TEST_P(MatchEndingSoundTest, EveryEndingIsHeardOnceOverTheLoweredMusic) {
   EXPECT_FLOAT_EQ(sound("Main Music").volume(), 0.2f) << "the music steps back for the sting";
   runUntil([] { return false; }, 3.0);
   EXPECT_EQ(plays(c.sting), 1) << "heard once";
+  // The time of a match ended by a crash runs on under the result; its last seconds are not ticked.
+  const int ticks = plays(presentation::sound_names::kTick);
+  director()->currentTime = std::min(director()->currentTime, 5.5f);
+  runUntil([] { return false; }, 7.0);
+  EXPECT_EQ(plays(presentation::sound_names::kTick), ticks) << "no countdown after the end";
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, MatchEndingSoundTest,
