@@ -1,6 +1,7 @@
 // The sound table's set-up and its operations by name.
 #include "presentation/audio_manager.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "engine/game_object.h"
@@ -14,17 +15,25 @@ bool AudioManager::logPlays = false;
 
 namespace {
 
+// Seconds on the machine's clock since the first sound logged. A recording runs on that clock; the game's
+// real time does not quite (a replay counts the recorded frames, a stalled frame counts at most 1/3 s).
+double clockSeconds() {
+  static const auto start = std::chrono::steady_clock::now();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void logPlay(const Sound& sound, const engine::World& world) {
   char line[256];
-  std::snprintf(line, sizeof line, "sound \"%s\" (clip \"%s\", pitch %.4f, volume %.3f) at %.3f s", sound.name.c_str(),
-                sound.clip ? sound.clip->name.c_str() : "", sound.pitch, sound.source ? sound.source->volume() : 0.0f,
-                world.time.unscaledTime);
+  std::snprintf(line, sizeof line, "sound \"%s\" (clip \"%s\", pitch %.4f, volume %.3f) at %.3f s (clock %.3f s)",
+                sound.name.c_str(), sound.clip ? sound.clip->name.c_str() : "", sound.pitch,
+                sound.source ? sound.source->volume() : 0.0f, world.time.unscaledTime, clockSeconds());
   engine::Log::debug(line);
 }
 
 void logStop(const Sound& sound, const engine::World& world) {
   char line[160];
-  std::snprintf(line, sizeof line, "sound \"%s\" stopped at %.3f s", sound.name.c_str(), world.time.unscaledTime);
+  std::snprintf(line, sizeof line, "sound \"%s\" stopped at %.3f s (clock %.3f s)", sound.name.c_str(),
+                world.time.unscaledTime, clockSeconds());
   engine::Log::debug(line);
 }
 

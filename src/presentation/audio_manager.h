@@ -18,9 +18,9 @@ class AudioManager : public engine::Behaviour {
 
   // The first table made; a table made by a later load of the scene destroys itself.
   static engine::Handle<AudioManager> instance;
-  // A developer aid: every sound played is logged with its clip, pitch, volume and the real seconds since
-  // the world started, and every one stopped, so a recording of what was heard can be matched to what
-  // happened (scripts/record-sound). Off unless the app turns it on.
+  // A developer aid: every sound played is logged with its clip, pitch, volume, the real seconds since the
+  // world started and the machine's clock, and every one stopped, so a recording of what was heard can be
+  // matched to what happened (scripts/record-sound). Off unless the app turns it on.
   static bool logPlays;
 
   std::vector<Sound> sounds;

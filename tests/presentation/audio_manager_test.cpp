@@ -152,8 +152,8 @@ TEST_F(AudioManagerTest, WithPlaysLoggedEachPlayAndStopIsALineWithItsClipPitchVo
   table().Stop("Jump");
   table().Play("Zombie");
   AudioManager::logPlays = false;
-  EXPECT_TRUE(logged("sound \"Jump\" (clip \"Jump\", pitch 1.2000, volume 0.500) at 0.500 s"));
-  EXPECT_TRUE(logged("sound \"Jump\" stopped at 0.500 s"));
+  EXPECT_TRUE(logged("sound \"Jump\" (clip \"Jump\", pitch 1.2000, volume 0.500) at 0.500 s (clock "));
+  EXPECT_TRUE(logged("sound \"Jump\" stopped at 0.500 s (clock "));
   EXPECT_EQ(timesLogged("sound \""), 2) << "a name without an entry plays nothing and logs nothing";
 }
 
