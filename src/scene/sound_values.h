@@ -24,8 +24,9 @@ inline constexpr float kJump = 0.6f;
 inline constexpr float kCrash = 1.0f;
 // Hitting the fly saw is a failure too, but the crash on the see-saw follows it: a little under the crash.
 inline constexpr float kSawHit = 0.85f;
-// A ring shattering is a spoiled booster, not the end: its shards are sparse, so it can stand high.
-inline constexpr float kRingBreak = 0.8f;
+// A ring shattering is a spoiled booster, not the end: its shards are sparse, so it stands fairly high, as
+// high as its last shards allow when the landing and the take-off come 0.3 to 1 s after it.
+inline constexpr float kRingBreak = 0.65f;
 // A ring group passed is good news, once a booster; bright, so it needs less than the breaking.
 inline constexpr float kRingPass = 0.6f;
 // The fly saw's buzz lasts until the jumper reaches it (3 to 6 s of real time in the slow motion, over 20

@@ -50,8 +50,11 @@ Samples crash() {
   // Splinters fall, thick at first and thinning out.
   for (int n = 0; n < 45; ++n) {
     const double when = 0.05 + 1.05 * std::pow(dice.uniform(), 2.0);
+    // One throw of the dice per line: the order of a call's arguments is the compiler's to choose.
     const double loud = 0.7 * (1.0 - when / 1.2) * dice.between(0.4, 1.0);
-    mix(out, knock(dice, dice.between(700.0, 3200.0), dice.between(0.006, 0.016), 3.0), when, loud);
+    const double hz = dice.between(700.0, 3200.0);
+    const double tau = dice.between(0.006, 0.016);
+    mix(out, knock(dice, hz, tau, 3.0), when, loud);
   }
   return finished(out, 1.4);
 }
@@ -133,7 +136,9 @@ Samples ringBreak() {
   for (int n = 0; n < 36; ++n) {
     const double when = 0.6 * std::pow(dice.uniform(), 2.0);
     const double loud = (1.0 - when) * dice.between(0.3, 0.9);
-    mix(out, knock(dice, dice.between(2500.0, 6000.0), dice.between(0.03, 0.09), 12.0), when, loud);
+    const double hz = dice.between(2500.0, 6000.0);
+    const double tau = dice.between(0.03, 0.09);
+    mix(out, knock(dice, hz, tau, 12.0), when, loud);
   }
   return finished(out, 1.0);
 }
