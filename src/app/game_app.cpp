@@ -3,6 +3,7 @@
 #include "app/game_app.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -39,6 +40,7 @@
 #include "game_flow/game_manager.h"
 #include "game_flow/settings_keys.h"
 #include "jumpers/autoplayer.h"
+#include "presentation/audio_manager.h"
 #include "scene/acrobat_character.h"
 #include "scene/character_demo.h"
 #include "scene/scene_builder.h"
@@ -253,6 +255,7 @@ int runGame(const Options& options) {
     engine::installAnalyticsReporter(engine::openSqliteAnalyticsOutbox(data), data, options.analyticsUrl);
   }
   game_flow::GameManager::debugKeys = replay ? replay->debugKeys : options.debugKeys;
+  presentation::AudioManager::logPlays = std::getenv("SEESAW_SOUND_LOG") != nullptr;
   engine::setAssetsPath(options.assets.value_or(defaultAssets()));
   engine::setInstalledAssetsPath(defaultAssets());
   const std::uint32_t seed = replay ? replay->seed : options.seed.value_or(std::random_device{}());

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/world.h"
 #include "game_flow/game_manager.h"
+#include "presentation/audio_manager.h"
 
 namespace boosters {
 
@@ -57,6 +58,14 @@ bool jumperAbove(const engine::Transform& from, float length, std::optional<engi
 
 void hideHint(std::string_view name) {
   if (auto* hint = engine::World::current().findByName(name)) hint->setActive(false);
+}
+
+void playSound(const std::string& name) {
+  if (auto* table = presentation::AudioManager::instance.get()) table->Play(name);
+}
+
+void stopSound(const std::string& name) {
+  if (auto* table = presentation::AudioManager::instance.get()) table->Stop(name);
 }
 
 }  // namespace boosters

@@ -1,9 +1,10 @@
 // What the boosters ask of the rest of the match: the player's jumper as the scene names it, its camera, the
-// match director's slow motion and score labels. Absent ones (a fixture scene without a director) are
-// skipped, so a booster never needs the whole match to run.
+// match director's slow motion and score labels, and the sound table. Absent ones (a fixture scene without a
+// director) are skipped, so a booster never needs the whole match to run.
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/animation/animator.h"
@@ -44,5 +45,9 @@ bool jumperAbove(const engine::Transform& from, float length, std::optional<engi
 
 // Hides the tutorial hint of that name if the scene has one.
 void hideHint(std::string_view name);
+
+// Plays or stops a sound of the table by name (presentation/sound_names.h); silence without a table.
+void playSound(const std::string& name);
+void stopSound(const std::string& name);
 
 }  // namespace boosters

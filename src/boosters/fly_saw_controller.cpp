@@ -4,6 +4,7 @@
 #include "boosters/scene_names.h"
 #include "engine/world.h"
 #include "game_flow/settings_keys.h"
+#include "presentation/sound_names.h"
 
 namespace boosters {
 namespace {
@@ -29,9 +30,14 @@ void FlySawController::Update() {
   }
   isSlowDown = true;
   doSlowMotion({playerManager, playerRB, playerAnim});
+  playSound(presentation::sound_names::kSawWhirr);
+  whirring_ = true;
 }
 
 void FlySawController::OnCollisionEnter(const engine::Collision& /*collision*/) {
+  // The whirr is the approach: it ends at the contact, a landing or a hit (the jumper sounds the hit).
+  if (whirring_) stopSound(presentation::sound_names::kSawWhirr);
+  whirring_ = false;
   undoSlowMotion({playerManager, playerRB, playerAnim});
   if (auto* camera = playerCamera(playerManager)) {
     camera->isFollowing = true;
@@ -43,6 +49,10 @@ void FlySawController::OnCollisionEnter(const engine::Collision& /*collision*/) 
   hideHint(kLandHint);
   keys::write(keys::TUTORIAL_5, 1);
   gameObject().world().destroy(gameObject(), kEndDelay);
+}
+
+void FlySawController::OnDestroy() {
+  if (whirring_) stopSound(presentation::sound_names::kSawWhirr);
 }
 
 }  // namespace boosters

@@ -31,6 +31,11 @@ class FlySawController : public engine::Behaviour {
   void Awake() override;
   void Update() override;
   void OnCollisionEnter(const engine::Collision& collision) override;
+  // A saw that goes before any contact (a new match, a saw passed by) takes its whirr with it.
+  void OnDestroy() override;
+
+ private:
+  bool whirring_ = false;  // from the approach to the first contact
 };
 
 }  // namespace boosters

@@ -2,6 +2,7 @@
 #include "boosters/ring_controller.h"
 
 #include "boosters/scene_names.h"
+#include "presentation/sound_names.h"
 
 namespace boosters {
 
@@ -20,6 +21,7 @@ void RingController::OnTriggerEnter(const engine::Collider& /*other*/) {
 }
 
 void RingController::SpawnBrokenRing() {
+  playSound(presentation::sound_names::kRingBreak);
   engine::World& world = gameObject().world();
   if (brokenRingPrefab) {
     engine::GameObject& broken =

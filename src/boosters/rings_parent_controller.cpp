@@ -4,6 +4,7 @@
 #include "boosters/scene_names.h"
 #include "engine/physics/collider.h"
 #include "game_flow/settings_keys.h"
+#include "presentation/sound_names.h"
 
 namespace boosters {
 namespace {
@@ -69,6 +70,9 @@ void RingsParentController::OnTriggerEnter(const engine::Collider& other) {
   }
   if (!bonus) return;
 
+  // The counted passes follow each other within a tenth of a second under the rings: the rings are heard
+  // passed once, with the bonus.
+  playSound(presentation::sound_names::kRingPass);
   if (other.gameObject().tag == names::kAITag) {
     if (auto* ai = aIManager.get()) {
       ai->aiHiddenScore += kBonus;

@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
+#include "game_flow/countdown_ticks.h"
 #include "game_flow/data_manager.h"
 #include "game_flow/game_config.h"
 #include "game_flow/panel_words.h"
@@ -18,6 +19,7 @@
 #include "jumpers/ai_manager.h"
 #include "jumpers/player_manager.h"
 #include "presentation/audio_manager.h"
+#include "presentation/sound_names.h"
 
 namespace game_flow {
 
@@ -66,7 +68,7 @@ void GameManager::Start() {
   }
 
   if (auto* audio = gameObject().world().findObjectOfType<presentation::AudioManager>()) {
-    audio->SetVolume("Main Music", 1.0f);
+    audio->ResetVolume("Main Music");
     audio->Play("Main Music");
   }
 
@@ -141,7 +143,13 @@ engine::Routine GameManager::PickGameStarter() {
 }
 
 void GameManager::CountdownTimer() {
+  const float before = currentTime;
   currentTime -= gameObject().world().time.deltaTime;
+  // A crash ends the match with its time still running down under the result: that is no countdown to hear.
+  if (!isGameEnd && passedTickedSecond(before, currentTime)) {
+    if (auto* audio = gameObject().world().findObjectOfType<presentation::AudioManager>())
+      audio->Play(presentation::sound_names::kTick);
+  }
   if (timerImage) {
     timerImage->setFillAmount(matchTime > 0.0f ? currentTime / matchTime : 0.0f);
     const float share = timerImage->fillAmount();

@@ -35,6 +35,25 @@ void enableEndMotion(const engine::Behaviour& jumper) {
   if (auto* motion = jumper.gameObject().getComponent<jumpers::WinMotionController>()) motion->setEnabled(true);
 }
 
+// The result's sting, with the sound switch on, over the music lowered for it.
+void soundTheResult(engine::World& world, bool playerWon) {
+  if (keys::read(keys::MUSIC) != 1) return;
+  if (auto* audio = world.findObjectOfType<presentation::AudioManager>()) {
+    audio->SetVolume("Main Music", 0.2f);
+    audio->Play(playerWon ? "Win" : "Lose");
+  }
+}
+
+// A failed landing is heard as the see-saw's crash first, then as the result: the sting waits this long,
+// in seconds of real time, for the crack to pass, so the two do not blur (or add up to a clipped peak).
+constexpr float kStingAfterCrash = 0.6f;
+
+engine::Routine soundTheResultAfterCrash(engine::Handle<GameManager> director, bool playerWon) {
+  auto wait = engine::real_seconds(kStingAfterCrash);
+  co_await wait;
+  if (director) soundTheResult(director->gameObject().world(), playerWon);
+}
+
 // Raises the stored level by one; the level then played is the one read back.
 int raiseLevel() {
   keys::write(keys::LEVEL, keys::read(keys::LEVEL) + 1);
@@ -58,12 +77,7 @@ void closeTimedMatch(GameManager& director, bool playerWon) {
   if (loserBody) loserBody->isKinematic = true;
   engine::Transform& loser = playerWon ? ai.transform() : player.transform();
   loser.setParent(&(playerWon ? director.aiEndPosition : director.playerEndPosition)->transform());
-  if (keys::read(keys::MUSIC) == 1) {
-    if (auto* audio = world.findObjectOfType<presentation::AudioManager>()) {
-      audio->SetVolume("Main Music", 0.2f);
-      audio->Play(playerWon ? "Win" : "Lose");
-    }
-  }
+  soundTheResult(world, playerWon);
   if (player.anim) player.anim->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
   if (ai.anim) ai.anim->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
   player.setEnabled(false);
@@ -129,6 +143,8 @@ void GameManager::GameFailed() {
   };
   const bool playerHitTheSaw = hitTheSaw(player.anim);
   const bool aiHitTheSaw = hitTheSaw(ai.anim);
+  // A match ends once, and its result is heard once.
+  if (!isGameEnd && (player.isFailed || ai.isFailed)) StartCoroutine(soundTheResultAfterCrash(this, !player.isFailed));
 
   isGameEnd = true;
   show(inGamePanel, false);

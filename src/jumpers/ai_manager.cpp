@@ -12,6 +12,7 @@
 #include "jumpers/move_catalogue.h"
 #include "jumpers/player_manager.h"
 #include "jumpers/take_off.h"
+#include "presentation/sound_names.h"
 
 namespace jumpers {
 namespace {
@@ -121,7 +122,10 @@ void AIManager::StartFailAcrobat() {
   if (const Move* fail = moveByTrigger(kFailTrigger)) anim->Play(fail->stateName, 0.0f);
 }
 
-void AIManager::AcrobatStarting() { isStarting = true; }
+void AIManager::AcrobatStarting() {
+  isStarting = true;
+  playSound(presentation::sound_names::kAIMove);
+}
 
 void AIManager::AcrobatStarted() { isStarting = false; }
 
@@ -132,6 +136,7 @@ void AIManager::EndAnimation() {
     auto* panel = aiComboPanel.get();
     if (panel != nullptr && index >= 0 && index < panel->transform().childCount())
       panel->transform().child(index)->gameObject().setActive(true);
+    playSound(presentation::sound_names::aiComboSound(index));
   };
   if (sinceLast < kComboWindow && sinceLast > 0.0) {
     showBadge(comboIndex);
@@ -214,6 +219,7 @@ void AIManager::OnCollisionEnter(const engine::Collision& collision) {
     }
     isFailed = true;
     anim->speed = 1.0f;
+    playSound(presentation::sound_names::kSawHit);
     if (brokenFlySawPrefab) {
       engine::GameObject& broken =
           world().instantiate(brokenFlySawPrefab, other.transform().position(), engine::identityRotation());
@@ -246,6 +252,7 @@ void AIManager::OnCollisionEnter(const engine::Collision& collision) {
 
 void AIManager::HandOver() {
   if (!matchIsRunning() || !aiTurn) return;
+  playSound(presentation::sound_names::kLand);
   anim->speed = 1.0f;
   rotate = true;
   Invoke("StopRotattion", kTiltSeconds);
@@ -256,6 +263,8 @@ void AIManager::HandOver() {
 }
 
 void AIManager::FailLanding() {
+  // The landing of its turn breaks the see-saw; a later contact of the fallen jumper is no second crash.
+  if (aiTurn) playSound(presentation::sound_names::kCrash);
   isFailed = true;
   anim->speed = 1.0f;
   anim->Play(states::kSeeSawFail);

@@ -14,6 +14,7 @@
 #include "jumpers/match_link.h"
 #include "jumpers/move_catalogue.h"
 #include "jumpers/take_off.h"
+#include "presentation/sound_names.h"
 
 namespace jumpers {
 namespace {
@@ -133,6 +134,7 @@ void PlayerManager::OnCollisionEnter(const engine::Collision& collision) {
     }
     isFailed = true;
     anim->speed = 1.0f;
+    playSound(presentation::sound_names::kSawHit);
     if (brokenFlySawPrefab) {
       world().instantiate(brokenFlySawPrefab, other.transform().position(), engine::identityRotation()).name =
           kBrokenFlySaw;
@@ -169,6 +171,7 @@ void PlayerManager::OnCollisionEnter(const engine::Collision& collision) {
 
 void PlayerManager::HandOver() {
   if (!matchIsRunning() || !playerTurn) return;
+  playSound(presentation::sound_names::kLand);
   anim->speed = 1.0f;
   rotate = true;
   Invoke("StopRotattion", kTiltSeconds);
@@ -178,6 +181,7 @@ void PlayerManager::HandOver() {
 }
 
 void PlayerManager::FailLanding() {
+  playSound(presentation::sound_names::kCrash);
   setActive(playerComboPanel, false);
   isFailed = true;
   anim->speed = 1.0f;
@@ -310,7 +314,10 @@ void PlayerManager::StartNewAcrobat() {
   if (const Move* move = moveByNumber(item)) anim->SetTrigger(move->trigger);
 }
 
-void PlayerManager::AcrobatStarting() { isStarting = true; }
+void PlayerManager::AcrobatStarting() {
+  isStarting = true;
+  playSound(presentation::sound_names::kMove);
+}
 
 void PlayerManager::AcrobatStarted() { isStarting = false; }
 
@@ -321,12 +328,14 @@ void PlayerManager::EndAnimation() {
   const bool tutorialsDone = keys::read(keys::TUTORIAL_1) != 0 && keys::read(keys::TUTORIAL_2) != 0;
   if (sinceLast < kComboWindow && sinceLast > 0.0 && tutorialsDone && !isFailed) {
     showChild(playerComboPanel, comboIndex);
+    playSound(presentation::sound_names::comboSound(comboIndex));
     comboIndex += 1;
     playerHiddenScore += 10 * comboIndex;
     if (comboIndex > 6) comboIndex = 0;
   } else if (!isFailed) {
     comboIndex = 0;
     showChild(playerComboPanel, 0);
+    playSound(presentation::sound_names::comboSound(0));
     comboIndex = 1;
     playerHiddenScore += 10;
   }

@@ -36,6 +36,13 @@ class MatchMenusTest : public MatchTest {
     }
     throw std::runtime_error("no sound " + name);
   }
+  // The volume the table's entry gives the sound: what "on" means for it.
+  float mixVolume(const std::string& name) const {
+    for (const auto& sound : sounds().sounds) {
+      if (sound.name == name) return sound.volume;
+    }
+    throw std::runtime_error("no sound " + name);
+  }
   std::string soundPicture() const { return director().musicButton->sprite; }
   bool sunShown() const { return director().directionalLight->gameObject().activeSelf(); }
 };
@@ -301,7 +308,7 @@ TEST_F(MatchMenusTest, TheSoundButtonSwitchesTheSoundAndItsPictureWithoutAClick)
   startAt(25);
   EXPECT_EQ(soundPicture(), scene::pictures::kSoundOn);
   EXPECT_TRUE(source("Main Music").isPlaying());
-  EXPECT_FLOAT_EQ(source("Main Music").volume(), 1.0f);
+  EXPECT_FLOAT_EQ(source("Main Music").volume(), mixVolume("Main Music"));
   press("Sound Button");
   EXPECT_EQ(keys::read(keys::MUSIC), 0);
   EXPECT_EQ(soundPicture(), scene::pictures::kSoundOff);
@@ -310,7 +317,8 @@ TEST_F(MatchMenusTest, TheSoundButtonSwitchesTheSoundAndItsPictureWithoutAClick)
   press("Sound Button");
   EXPECT_EQ(keys::read(keys::MUSIC), 1);
   EXPECT_EQ(soundPicture(), scene::pictures::kSoundOn);
-  EXPECT_FLOAT_EQ(source("Main Music").volume(), 1.0f);
+  EXPECT_FLOAT_EQ(source("Main Music").volume(), mixVolume("Main Music"));
+  EXPECT_FLOAT_EQ(source("Click").volume(), mixVolume("Click"));
   EXPECT_FALSE(source("Click").isPlaying()) << "the sound button makes no click";
 
   // The switch is stored: the next start is silent from the first frame.
@@ -324,7 +332,7 @@ TEST_F(MatchMenusTest, ASoundSwitchOfAnotherValueLeavesSoundAndButtonAlone) {
   keys::write(keys::MUSIC, 7);
   startAt(25);
   EXPECT_EQ(soundPicture(), scene::pictures::kSoundOn) << "the scene's picture";
-  EXPECT_FLOAT_EQ(source("Main Music").volume(), 1.0f) << "nothing muted";
+  EXPECT_FLOAT_EQ(source("Main Music").volume(), mixVolume("Main Music")) << "nothing muted";
   press("Sound Button");
   EXPECT_EQ(keys::read(keys::MUSIC), 7);
   EXPECT_EQ(soundPicture(), scene::pictures::kSoundOn);
@@ -333,7 +341,7 @@ TEST_F(MatchMenusTest, ASoundSwitchOfAnotherValueLeavesSoundAndButtonAlone) {
   press("Play Button");
   endByTime(300, 10);
   EXPECT_TRUE(shown("Win Menu Panel"));
-  EXPECT_FLOAT_EQ(source("Main Music").volume(), 1.0f);
+  EXPECT_FLOAT_EQ(source("Main Music").volume(), mixVolume("Main Music"));
 }
 
 TEST_F(MatchMenusTest, OneShotFlagsOfOtherValuesStartNothing) {

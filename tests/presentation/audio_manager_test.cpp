@@ -111,7 +111,7 @@ TEST_F(AudioManagerTest, NamesWithoutAnEntryChangeNothing) {
   }
 }
 
-TEST_F(AudioManagerTest, MuteSilencesEverySourceWithoutStoppingAndUnmuteSetsFullVolume) {
+TEST_F(AudioManagerTest, MuteSilencesEverySourceWithoutStoppingAndUnmuteGivesBackEachEntrysVolume) {
   table().Play("Main Music");
   table().Play("Fart");
   table().Mute();
@@ -124,10 +124,37 @@ TEST_F(AudioManagerTest, MuteSilencesEverySourceWithoutStoppingAndUnmuteSetsFull
   EXPECT_FLOAT_EQ(source(1).volume(), 0.0f);
 
   table().Unmute();
-  for (const Sound& sound : table().sounds) {
-    EXPECT_FLOAT_EQ(sound.source->volume(), 1.0f) << sound.name << " at full volume, not its configured one";
+  const std::vector<Sound> configured = gameSounds();
+  for (std::size_t i = 0; i < configured.size(); ++i) {
+    EXPECT_FLOAT_EQ(source(static_cast<int>(i)).volume(), configured[i].volume) << configured[i].name << ": the mix";
   }
   EXPECT_TRUE(source(0).isPlaying());
+}
+
+TEST_F(AudioManagerTest, ResetVolumeGivesTheFirstSoundOfThatNameBackItsEntrysVolume) {
+  table().SetVolume("Main Music", 0.2f);
+  table().SetVolume("Jump", 0.9f);
+  table().ResetVolume("Main Music");
+  EXPECT_FLOAT_EQ(source(0).volume(), 0.8f);
+  EXPECT_FLOAT_EQ(source(2).volume(), 0.9f) << "another sound is left as it was";
+  table().ResetVolume("Jump");
+  EXPECT_FLOAT_EQ(source(2).volume(), 0.5f) << "the first entry's volume, not the later one's 0.3";
+  table().ResetVolume("Zombie");
+  EXPECT_FLOAT_EQ(source(3).volume(), 1.0f);
+}
+
+TEST_F(AudioManagerTest, WithPlaysLoggedEachPlayAndStopIsALineWithItsClipPitchVolumeAndRealTime) {
+  table().Play("Click");
+  EXPECT_EQ(timesLogged("sound \""), 0) << "off unless the app turns it on";
+  AudioManager::logPlays = true;
+  runFrames(30);
+  table().Play("Jump");
+  table().Stop("Jump");
+  table().Play("Zombie");
+  AudioManager::logPlays = false;
+  EXPECT_TRUE(logged("sound \"Jump\" (clip \"Jump\", pitch 1.2000, volume 0.500) at 0.500 s (clock "));
+  EXPECT_TRUE(logged("sound \"Jump\" stopped at 0.500 s (clock "));
+  EXPECT_EQ(timesLogged("sound \""), 2) << "a name without an entry plays nothing and logs nothing";
 }
 
 TEST_F(AudioManagerTest, StopEndsALoopSoTheNextPlayPlaysOnce) {

@@ -24,13 +24,17 @@ struct GameSound {
   float longest;
 };
 
-// Every sound name the game plays: the music, the match's sounds, and one per fun act by its fun name.
+// Every clip the game plays: the music, the match's sounds, its events (a few heard under more than one name
+// in the sound table), and one per fun act by its fun name. The events heard every few seconds are short, so
+// they never pile up; the fly saw's whirr lasts as long as the slowest approach to it.
 const std::vector<GameSound> kGameSounds{
-    {"Main Music", 30.0f, 40.0f}, {"Win", 0.5f, 3.0f},         {"Lose", 0.5f, 3.0f},       {"Click", 0.5f, 3.0f},
-    {"Jump", 0.5f, 3.0f},         {"Zombie", 0.5f, 3.0f},      {"Spiderman", 0.5f, 3.0f},  {"Skeleton", 0.5f, 3.0f},
-    {"Velmo", 0.5f, 3.0f},        {"Superman", 0.5f, 3.0f},    {"Balloon", 0.5f, 3.0f},    {"Wing Fly", 0.5f, 3.0f},
-    {"Zorvel Kast", 0.5f, 3.0f},  {"Robat Dance", 0.5f, 3.0f}, {"Fart", 0.5f, 3.0f},       {"Split", 0.5f, 3.0f},
-    {"Penguin", 0.5f, 3.0f},      {"Pee", 0.5f, 3.0f},         {"Booty Show", 0.5f, 3.0f},
+    {"Main Music", 30.0f, 40.0f}, {"Win", 0.5f, 3.0f},         {"Lose", 0.5f, 3.0f},        {"Click", 0.5f, 3.0f},
+    {"Jump", 0.5f, 3.0f},         {"Crash", 0.8f, 2.0f},       {"Land", 0.2f, 0.5f},        {"Move", 0.3f, 0.6f},
+    {"Combo", 0.3f, 0.8f},        {"Ring Pass", 0.5f, 1.5f},   {"Ring Break", 0.5f, 1.5f},  {"Saw Whirr", 6.2f, 7.0f},
+    {"Saw Hit", 0.5f, 1.5f},      {"Tick", 0.1f, 0.3f},        {"Zombie", 0.5f, 3.0f},      {"Spiderman", 0.5f, 3.0f},
+    {"Skeleton", 0.5f, 3.0f},     {"Velmo", 0.5f, 3.0f},       {"Superman", 0.5f, 3.0f},    {"Balloon", 0.5f, 3.0f},
+    {"Wing Fly", 0.5f, 3.0f},     {"Zorvel Kast", 0.5f, 3.0f}, {"Robat Dance", 0.5f, 3.0f}, {"Fart", 0.5f, 3.0f},
+    {"Split", 0.5f, 3.0f},        {"Penguin", 0.5f, 3.0f},     {"Pee", 0.5f, 3.0f},         {"Booty Show", 0.5f, 3.0f},
 };
 
 std::filesystem::path shippedSounds() { return std::filesystem::path(SEESAW_SOURCE_ASSETS) / "sounds"; }

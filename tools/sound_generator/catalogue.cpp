@@ -1,6 +1,8 @@
-// The list of sounds: the match's own, then one per fun act under its fun name, in the fun catalogue's order.
+// The list of sounds: the match's own, then its events, then one per fun act under its fun name, in the fun
+// catalogue's order.
 #include "catalogue.h"
 
+#include "event_sounds.h"
 #include "fun_sounds.h"
 #include "game_sounds.h"
 #include "main_music.h"
@@ -14,6 +16,15 @@ const std::vector<SoundRecipe>& catalogue() {
       {"Lose", lose},
       {"Click", click},
       {"Jump", jump},
+      {"Crash", crash},
+      {"Land", land},
+      {"Move", move},
+      {"Combo", combo},
+      {"Ring Pass", ringPass},
+      {"Ring Break", ringBreak},
+      {"Saw Whirr", sawWhirr},
+      {"Saw Hit", sawHit},
+      {"Tick", tick},
       {"Zombie", zombie},
       {"Spiderman", spiderman},
       {"Skeleton", skeleton},

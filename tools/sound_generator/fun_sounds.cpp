@@ -11,14 +11,6 @@ namespace {
 
 double at(std::size_t i) { return static_cast<double>(i) / kSampleRate; }
 
-// Finishes a one-shot: cut to length, even loudness, no clicks at the ends.
-Samples finished(Samples sound, double seconds) {
-  sound.resize(static_cast<std::size_t>(samplesIn(seconds)), 0.0f);
-  levelOut(sound);
-  fadeEnds(sound);
-  return sound;
-}
-
 // A voice-like buzz through two formant filters (vowel resonances, in Hz).
 class Vowel {
  public:

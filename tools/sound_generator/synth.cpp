@@ -111,4 +111,11 @@ void fadeEnds(Samples& sound, double seconds) {
   }
 }
 
+Samples finished(Samples sound, double seconds) {
+  sound.resize(static_cast<std::size_t>(samplesIn(seconds)), 0.0f);
+  levelOut(sound);
+  fadeEnds(sound);
+  return sound;
+}
+
 }  // namespace sound_generator

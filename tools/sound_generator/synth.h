@@ -83,5 +83,7 @@ void normalize(Samples& sound, double peak);
 void levelOut(Samples& sound);
 // Short fades at both ends so a one-shot sound never starts or stops with a click.
 void fadeEnds(Samples& sound, double seconds = 0.002);
+// Finishes a one-shot: cut (or padded) to `seconds`, levelled out, faded at both ends.
+Samples finished(Samples sound, double seconds);
 
 }  // namespace sound_generator
