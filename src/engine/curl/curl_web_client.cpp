@@ -1,6 +1,7 @@
 // The libcurl web client: a queue of URL fetches served by a few worker threads, each reusing one
 // easy handle so the files of one asset folder travel over kept-alive connections.
 #include "engine/curl/curl_web_client.h"
+#include "engine/network.h"
 
 #include <curl/curl.h>
 #include <sys/stat.h>
@@ -204,5 +205,8 @@ void CurlWebClient::work() {
 }  // namespace
 
 std::unique_ptr<WebClient> makeCurlWebClient() { return std::make_unique<CurlWebClient>(); }
+
+// The native build fetches through libcurl.
+std::unique_ptr<WebClient> makeWebClient() { return makeCurlWebClient(); }
 
 }  // namespace engine
