@@ -128,8 +128,8 @@ int WindowLoop::run(engine::World& world, const Replay* replay) {
 void WindowLoop::start(engine::World& world, const Replay* replay) {
   parts_->events->setFocusPauses(replay == nullptr);
   const Clock::time_point now = Clock::now();
-  run_ = std::make_unique<Run>(Run{&world, replay, replay ? std::optional<int>(replay->frames()) : options_.frames,
-                                   0, FramePacer(storedFrameRate()), nullptr, now, now});
+  run_ = std::make_unique<Run>(Run{&world, replay, replay ? std::optional<int>(replay->frames()) : options_.frames, 0,
+                                   FramePacer(storedFrameRate()), nullptr, now, now});
   if (options_.debugKeys) run_->overlay = std::make_unique<FrameOverlay>(*parts_->painter, *parts_->text);
   due_ = now;
   status_ = 0;

@@ -13,8 +13,9 @@ using std::bit_cast;
 #include <type_traits>
 namespace engine {
 template <class To, class From>
-  requires(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<To> && std::is_trivially_copyable_v<From>)
 To bit_cast(const From& from) noexcept {
+  static_assert(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<To> && std::is_trivially_copyable_v<From>,
+                "bit_cast reads the bytes of one trivially copyable value as another of the same size");
   To to;
   std::memcpy(&to, &from, sizeof(To));
   return to;

@@ -1,7 +1,6 @@
 // The libcurl web client: a queue of URL fetches served by a few worker threads, each reusing one
 // easy handle so the files of one asset folder travel over kept-alive connections.
 #include "engine/curl/curl_web_client.h"
-#include "engine/network.h"
 
 #include <curl/curl.h>
 #include <sys/stat.h>
@@ -17,6 +16,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "engine/network.h"
 
 namespace engine {
 namespace {

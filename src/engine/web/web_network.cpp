@@ -33,8 +33,8 @@ void installAnalyticsReporter(std::unique_ptr<AnalyticsOutbox> outbox, const std
   }
   ReporterOptions options;
   options.workerThread = false;
-  installAnalytics(std::make_unique<AnalyticsReporter>(
-      std::move(outbox), makeJsonLinesDelivery(dataFolder / "analytics.jsonl"), options));
+  installAnalytics(std::make_unique<AnalyticsReporter>(std::move(outbox),
+                                                       makeJsonLinesDelivery(dataFolder / "analytics.jsonl"), options));
 }
 
 }  // namespace engine
