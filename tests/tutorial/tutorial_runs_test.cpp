@@ -61,7 +61,8 @@ TEST_F(TutorialTest, LettingGoOnGreenLetsEachLessonOfLevelOneFinishItsMove) {
     ASSERT_NE(fill, nullptr) << bar;
     EXPECT_EQ(fill->getComponent<engine::Image>()->color, scene::jumper_values::kMoveBarSafe) << bar;
     finger->held = false;
-    EXPECT_TRUE(runUntil([key] { return keys::read(key) == 1; }, 2 * kSecond))
+    // Copied into the lambda by name: clang 14 cannot capture a structured binding.
+    EXPECT_TRUE(runUntil([key = key] { return keys::read(key) == 1; }, 2 * kSecond))
         << "let go on green, the move of " << key.name << " never finished";
   }
 }
