@@ -21,11 +21,10 @@
 #include "app/replayed_pauses.h"
 #include "app/window_loop.h"
 #include "engine/analytics/analytics_system.h"
-#include "engine/curl/analytics_http_setup.h"
-#include "engine/curl/curl_web_client.h"
 #include "engine/data_folder_lock.h"
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/network.h"
 #include "engine/null/memory_settings_store.h"
 #include "engine/random.h"
 #include "engine/render/render_scene.h"
@@ -60,8 +59,12 @@ std::string defaultAssets() {
 }
 
 // Names this build of the game, so pictures cached by another build are painted afresh: the executable's
-// size and time of writing.
+// size and time of writing. The browser build has no executable of its own (under node, /proc/self/exe is
+// node), so it names none and keeps no pictures.
 std::string programStamp() {
+#if defined(__EMSCRIPTEN__)
+  return {};
+#else
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) return {};
@@ -69,6 +72,7 @@ std::string programStamp() {
   const auto written = std::filesystem::last_write_time(program, error);
   if (error) return {};
   return std::to_string(size) + "-" + std::to_string(written.time_since_epoch().count());
+#endif
 }
 
 // Ends the services that have threads or open files, in the reverse of their start. Undelivered analytics
@@ -237,7 +241,7 @@ int runGame(const Options& options) {
   // Without a name for this build a cached picture could be another build's: then nothing is kept.
   const std::string stamp = programStamp();
   engine::Pictures::useCache(stamp.empty() ? std::filesystem::path{} : data / "pictures", stamp);
-  engine::installWebClient(engine::makeCurlWebClient());
+  engine::installWebClient(engine::makeWebClient());
   if (replay) {
     // A replay plays on a copy of the progress it was recorded with, so it leaves the player's own as it
     // was; and it reports nothing, as it is no match of the player's.

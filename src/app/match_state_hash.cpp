@@ -3,12 +3,12 @@
 // is preceded by a tag, so a part that is absent cannot be mistaken for one that is present.
 #include "app/match_state_hash.h"
 
-#include <bit>
 #include <charconv>
 #include <cstdio>
 #include <variant>
 
 #include "boosters/scene_names.h"
+#include "engine/bit_cast.h"
 #include "engine/game_object.h"
 #include "engine/random.h"
 #include "engine/settings_store.h"
@@ -31,7 +31,7 @@ class StateHasher {
   }
   void add(bool value) { add(value ? 1u : 0u, 1); }
   void add(int value) { add(static_cast<std::uint32_t>(value), 4); }
-  void add(float value) { add(std::bit_cast<std::uint32_t>(value), 4); }
+  void add(float value) { add(engine::bit_cast<std::uint32_t>(value), 4); }
   void add(std::string_view text) {
     add(static_cast<std::uint64_t>(text.size()), 8);
     for (const char c : text) add(static_cast<unsigned char>(c), 1);

@@ -1,13 +1,12 @@
-// The window's frame loop: pump events, size, run the frame (its render hook draws the canvases behind the
-// scene, then the 3D pass), draw the UI over it, read the screenshot before the swap, swap, then sleep out
-// the rest of the frame (or paint a picture into the cache with it).
+// The window's frame step: pump events, size, run the frame (its render hook draws the canvases behind the
+// scene, then the 3D pass), draw the UI over it, read the screenshot before the swap, swap, then the pacing
+// (a picture painted into the cache with the frame's spare time); natively a loop sleeps out the rest.
 #include "app/window_loop.h"
 
 #include <chrono>
 #include <thread>
 
 #include "app/frame_overlay.h"
-#include "app/frame_pacer.h"
 #include "engine/gles/gl_texture.h"
 #include "engine/gles/gles_renderer.h"
 #include "engine/gles/gles_ui_painter.h"
@@ -22,6 +21,9 @@
 #include "engine/ui/ui_system.h"
 #include "engine/world.h"
 #include "game_flow/settings_keys.h"
+#if defined(__EMSCRIPTEN__)
+#include "engine/web/web_main_loop.h"
+#endif
 
 namespace app {
 namespace {
@@ -71,7 +73,8 @@ WindowLoop::WindowLoop(const Options& options, std::unique_ptr<Parts> parts)
     : options_(options), parts_(std::move(parts)) {}
 
 WindowLoop::~WindowLoop() {
-  // GL objects go while their context is still there.
+  // GL objects go while their context is still there: the run's overlay draws through the painter.
+  run_.reset();
   parts_->painter.reset();
   parts_->text.reset();
   parts_->events.reset();
@@ -112,58 +115,77 @@ void WindowLoop::followWindow(engine::World& world) {
 }
 
 int WindowLoop::run(engine::World& world, const Replay* replay) {
-  const bool screenshot = options_.screenshot.has_value();
-  const int screenshotFrame = options_.atFrame.value_or(1);
-  const std::optional<int> lastFrame = replay ? std::optional<int>(replay->frames()) : options_.frames;
+  start(world, replay);
+#if defined(__EMSCRIPTEN__)
+  engine::web::runMainLoop([this] { return runFrame(); }, [this] { return nextFrameDue(); },
+                           [this] { return status(); });
+#else
+  while (runFrame()) std::this_thread::sleep_until(due_);
+  return status_;
+#endif
+}
+
+void WindowLoop::start(engine::World& world, const Replay* replay) {
   parts_->events->setFocusPauses(replay == nullptr);
-  FramePacer pacer(storedFrameRate());
-  std::unique_ptr<FrameOverlay> overlay;
-  if (options_.debugKeys) overlay = std::make_unique<FrameOverlay>(*parts_->painter, *parts_->text);
-  const Clock::time_point origin = Clock::now();
-  Clock::time_point previous = origin;
-  for (int frame = 1; !lastFrame || frame <= *lastFrame; ++frame) {
-    const Clock::time_point start = Clock::now();
-    if (!parts_->events->pump(world)) return 0;
-    followWindow(world);
-    float realSeconds = kFixedFrameSeconds;
-    if (replay) {
-      realSeconds = replay->frameSeconds[static_cast<size_t>(frame - 1)];
-    } else if (!screenshot && frame > 1) {
-      realSeconds = std::chrono::duration<float>(start - previous).count();
-    }
-    previous = start;
+  const Clock::time_point now = Clock::now();
+  run_ = std::make_unique<Run>(Run{&world, replay, replay ? std::optional<int>(replay->frames()) : options_.frames, 0,
+                                   FramePacer(storedFrameRate()), nullptr, now, now});
+  if (options_.debugKeys) run_->overlay = std::make_unique<FrameOverlay>(*parts_->painter, *parts_->text);
+  due_ = now;
+  status_ = 0;
+}
 
-    world.runFrame(realSeconds);
-    if (overlay) overlay->draw(engine::Screen::height());
-    parts_->painter->flush(engine::Screen::width(), engine::Screen::height());
-
-    if (screenshot && frame == screenshotFrame) {
-      // Read before the swap: afterwards the back buffer's content is undefined.
-      const engine::Picture picture = engine::gles::readFramebuffer(engine::Screen::width(), engine::Screen::height());
-      if (!engine::sdl::savePng(picture, *options_.screenshot)) return 1;
-      engine::Log::debug("Frame " + std::to_string(frame) + " written to " + *options_.screenshot);
-      return 0;
-    }
-    // Until the scene has settled the window keeps its last picture: the first one seen has the menu on it.
-    if (!screenshot && world.sceneSettling()) continue;
-    parts_->window->swap();
-    if (!screenshot) {
-      const Clock::time_point end = Clock::now();
-      pacer.setCeiling(world.time.targetFrameRate);
-      const double next = pacer.frameDone(secondsSince(origin, start), secondsSince(origin, end));
-      if (overlay) overlay->frameDone(secondsSince(origin, end), secondsSince(start, end), pacer.rate());
-      // A replay keeps the pace it was recorded at; a run keeps the pacer's beat.
-      const auto seconds = [](double value) {
-        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(value));
-      };
-      const Clock::time_point due = replay ? start + seconds(realSeconds) : origin + seconds(next);
-      // Time to spare goes to painting one picture not yet shown into the cache, so none is painted in the
-      // frame that first shows it.
-      if (Clock::now() < due) engine::Pictures::warmCache();
-      std::this_thread::sleep_until(due);
-    }
+bool WindowLoop::runFrame() {
+  Run& run = *run_;
+  engine::World& world = *run.world;
+  if (run.lastFrame && run.frame >= *run.lastFrame) return false;
+  const int frame = ++run.frame;
+  const bool screenshot = options_.screenshot.has_value();
+  const Clock::time_point start = Clock::now();
+  due_ = start;
+  if (!parts_->events->pump(world)) return false;
+  followWindow(world);
+  float realSeconds = kFixedFrameSeconds;
+  if (run.replay) {
+    realSeconds = run.replay->frameSeconds[static_cast<size_t>(frame - 1)];
+  } else if (!screenshot && frame > 1) {
+    realSeconds = std::chrono::duration<float>(start - run.previous).count();
   }
-  return 0;
+  run.previous = start;
+
+  world.runFrame(realSeconds);
+  if (run.overlay) run.overlay->draw(engine::Screen::height());
+  parts_->painter->flush(engine::Screen::width(), engine::Screen::height());
+
+  if (screenshot && frame == options_.atFrame.value_or(1)) {
+    // Read before the swap: afterwards the back buffer's content is undefined.
+    const engine::Picture picture = engine::gles::readFramebuffer(engine::Screen::width(), engine::Screen::height());
+    status_ = engine::sdl::savePng(picture, *options_.screenshot) ? 0 : 1;
+    if (status_ == 0) engine::Log::debug("Frame " + std::to_string(frame) + " written to " + *options_.screenshot);
+    return false;
+  }
+  // Until the scene has settled the window keeps its last picture: the first one seen has the menu on it.
+  if (!screenshot && world.sceneSettling()) return true;
+  parts_->window->swap();
+  // Screenshots run as fast as they can.
+  if (!screenshot) pace(start, realSeconds);
+  return true;
+}
+
+void WindowLoop::pace(Clock::time_point start, float realSeconds) {
+  Run& run = *run_;
+  const Clock::time_point end = Clock::now();
+  run.pacer.setCeiling(run.world->time.targetFrameRate);
+  const double next = run.pacer.frameDone(secondsSince(run.origin, start), secondsSince(run.origin, end));
+  if (run.overlay) run.overlay->frameDone(secondsSince(run.origin, end), secondsSince(start, end), run.pacer.rate());
+  // A replay keeps the pace it was recorded at; a run keeps the pacer's beat.
+  const auto seconds = [](double value) {
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(value));
+  };
+  due_ = run.replay ? start + seconds(realSeconds) : run.origin + seconds(next);
+  // Time to spare goes to painting one picture not yet shown into the cache, so none is painted in the
+  // frame that first shows it.
+  if (Clock::now() < due_) engine::Pictures::warmCache();
 }
 
 }  // namespace app

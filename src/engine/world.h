@@ -5,6 +5,12 @@
 // every Update; due timed calls and delayed destructions; waiting routines; animation; every LateUpdate
 // and late work; end-of-frame destruction and scene reload; render.
 // Behaviours are called in creation order, so a run with the same seed and input is reproducible.
+//
+// Who calls runFrame: headless, a plain loop on fixed 1/60 s frames. In a window, one per-frame step
+// (app::WindowLoop::runFrame: the window's events, this frame, the UI pass, the swap, the pacer's
+// bookkeeping), which the native loop calls and then sleeps until the next frame is due, and which the
+// browser build's page calls at each animation frame once the next frame is due (engine/web). Nothing
+// in a frame may wait for time to pass: the browser gives control back between frames.
 #pragma once
 
 #include <functional>

@@ -10,6 +10,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
+#include "engine/ranges_find.h"
 #include "engine/render/light.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -145,7 +146,7 @@ void GameManager::UnlockButtonClicked() {
   if (directionalLight) directionalLight->gameObject().setActive(true);
   playSound(*this, "Click");
   keys::write(keys::UNLOCK, 0);
-  if (std::ranges::find(kMoveUnlockLevels, playerLevel) != kMoveUnlockLevels.end()) {
+  if (engine::ranges::find(kMoveUnlockLevels, playerLevel) != kMoveUnlockLevels.end()) {
     // The move just shown is played by the player's next move, and joins the moves drawn from then on.
     keys::write(keys::ITEM, keys::read(keys::LAST_DANCE));
     keys::write(keys::LAST_DANCE, keys::read(keys::LAST_DANCE) + 1);

@@ -38,6 +38,8 @@ using namespace std::chrono_literals;
 constexpr engine::ReporterOptions kQuickRetries{{1ms, 4ms}, 1500ms};
 // A wait no test outlives: once failed, an event is not tried again while the test runs.
 constexpr engine::ReporterOptions kNoRetryDuringTheTest{{1h, 1h}, 1500ms};
+// As in a build without threads: poll delivers.
+constexpr engine::ReporterOptions kWithoutWorker{{1ms, 4ms}, 1500ms, false};
 
 // Polls as the frame loop does, but gives up rather than hang the test run.
 bool pollUntil(AnalyticsReporter& reporter, const std::function<bool()>& condition) {
@@ -58,6 +60,7 @@ class ScriptedDelivery final : public engine::AnalyticsDelivery {
   DeliveryOutcome deliver(const StoredEvent& event) override {
     std::lock_guard lock(mutex_);
     attempts_.push_back(event.id);
+    threads_.push_back(std::this_thread::get_id());
     if (script_.empty()) return {DeliveryResult::Delivered, ""};
     DeliveryOutcome next = script_.front();
     script_.pop_front();
@@ -69,11 +72,17 @@ class ScriptedDelivery final : public engine::AnalyticsDelivery {
     std::lock_guard lock(mutex_);
     return attempts_;
   }
+  // The thread of each attempt.
+  std::vector<std::thread::id> threads() const {
+    std::lock_guard lock(mutex_);
+    return threads_;
+  }
 
  private:
   mutable std::mutex mutex_;
   std::deque<DeliveryOutcome> script_;
   std::vector<std::string> attempts_;
+  std::vector<std::thread::id> threads_;
 };
 
 // An outbox whose removals fail silently, as on a full disk.
@@ -309,6 +318,31 @@ TEST(AnalyticsReporter, ADeliveredEventTheOutboxCouldNotRemoveIsNotSentAgain) {
   for (int frame = 0; frame < 20; ++frame) reporter.flush();
 
   EXPECT_EQ(delivery->attempts(), idsOf(reporter.outbox().events()));
+}
+
+TEST(AnalyticsReporter, WithoutAWorkerEachPollDeliversOneDueEventInOrderOnTheGameThread) {
+  auto* delivery = new ScriptedDelivery({{DeliveryResult::Retry, "offline"}});
+  AnalyticsReporter reporter(engine::openMemoryAnalyticsOutbox(), std::unique_ptr<ScriptedDelivery>(delivery),
+                             kWithoutWorker);
+  const LogCapture log;
+  reporter.reportEvent("level_start", {{"level", 1}});
+  reporter.reportEvent("level_start", {{"level", 2}});
+  const auto ids = idsOf(reporter.outbox().events());
+  reporter.poll();
+  EXPECT_TRUE(delivery->attempts().empty()) << "nothing goes before a flush";
+
+  reporter.flush();
+  EXPECT_EQ(delivery->attempts(), (std::vector<std::string>{ids[0]})) << "the flush's poll tried the first";
+  std::this_thread::sleep_for(10ms);  // past the back-off
+  reporter.poll();
+  EXPECT_EQ(delivery->attempts(), (std::vector<std::string>{ids[0], ids[0]}));
+  EXPECT_EQ(idsOf(reporter.outbox().events()), (std::vector<std::string>{ids[1]}));
+  reporter.poll();
+
+  EXPECT_EQ(delivery->attempts(), (std::vector<std::string>{ids[0], ids[0], ids[1]}));
+  EXPECT_TRUE(reporter.outbox().events().empty());
+  EXPECT_FALSE(reporter.delivering());
+  EXPECT_THAT(delivery->threads(), testing::Each(std::this_thread::get_id()));
 }
 
 }  // namespace

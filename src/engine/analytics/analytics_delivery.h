@@ -24,7 +24,7 @@ class AnalyticsDelivery {
   virtual ~AnalyticsDelivery() = default;
 
   // Delivers one event and blocks until it is known how that went. Called on the reporter's worker
-  // thread, one event at a time.
+  // thread, one event at a time (in a build without threads, on the game's thread).
   virtual DeliveryOutcome deliver(const StoredEvent& event) = 0;
   // May be called from another thread: a delivery in progress ends soon with Retry, and so do later
   // ones. Used when the game closes.

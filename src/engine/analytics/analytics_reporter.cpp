@@ -1,4 +1,5 @@
-// The analytics reporter: outbox bookkeeping on the game's thread, deliveries on one worker thread.
+// The analytics reporter: outbox bookkeeping on the game's thread, deliveries on one worker thread (or,
+// without threads, in poll).
 #include "engine/analytics/analytics_reporter.h"
 
 #include <system_error>
@@ -12,6 +13,7 @@ AnalyticsReporter::AnalyticsReporter(std::unique_ptr<AnalyticsOutbox> outbox,
                                      std::unique_ptr<AnalyticsDelivery> delivery, ReporterOptions options)
     : outbox_(std::move(outbox)), delivery_(std::move(delivery)), options_(options) {
   released_ = outbox_->lastSequence();
+  if (!options_.workerThread) return;
   try {
     worker_ = std::thread([this] { work(); });
   } catch (const std::system_error& error) {
@@ -95,10 +97,15 @@ void AnalyticsReporter::finish(const StoredEvent& event, const DeliveryOutcome& 
 }
 
 void AnalyticsReporter::startNext() {
-  if (inFlight_ || !worker_.joinable()) return;
+  // A worker that could not be started leaves every event for the next start.
+  if (inFlight_ || (options_.workerThread && !worker_.joinable())) return;
   if (failures_ > 0 && std::chrono::steady_clock::now() < retryAt_) return;
   std::optional<StoredEvent> next = outbox_->nextPending(finished_, released_);
   if (!next) return;
+  if (!options_.workerThread) {
+    finish(*next, delivery_->deliver(*next));
+    return;
+  }
   inFlight_ = *next;
   {
     std::lock_guard lock(mutex_);

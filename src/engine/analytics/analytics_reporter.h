@@ -3,7 +3,8 @@
 //
 // Threads: the game's thread reports, flushes and polls; it alone touches the outbox and writes log lines.
 // The worker thread only runs the (blocking) delivery of the one event handed to it, so a slow or dead
-// endpoint never holds up a frame.
+// endpoint never holds up a frame. A build without threads (the browser's) has no worker: each poll then
+// delivers at most one event itself, which suits only deliveries that return at once.
 //
 // Guarantees:
 // - Nothing is lost: a failed attempt (refused connection, timeout, server error) leaves the event in the
@@ -35,6 +36,8 @@ struct ReporterOptions {
   // How long closing the game waits for the answer to a delivery in flight before abandoning it (the
   // event then stays in the outbox for the next start).
   std::chrono::milliseconds shutdownGrace{1500};
+  // Off in a build without threads: deliveries then run in poll, on the game's thread.
+  bool workerThread = true;
 };
 
 class AnalyticsReporter final : public Analytics {

@@ -1,10 +1,9 @@
 // Choosing where the game's analytics events go, and installing the reporter that takes them there.
-#include "engine/curl/analytics_http_setup.h"
-
 #include "engine/analytics/analytics_endpoint.h"
 #include "engine/analytics/analytics_reporter.h"
 #include "engine/analytics/json_lines_delivery.h"
 #include "engine/curl/analytics_http_delivery.h"
+#include "engine/network.h"
 
 namespace engine {
 

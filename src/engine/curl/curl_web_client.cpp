@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/network.h"
+
 namespace engine {
 namespace {
 
@@ -204,5 +206,8 @@ void CurlWebClient::work() {
 }  // namespace
 
 std::unique_ptr<WebClient> makeCurlWebClient() { return std::make_unique<CurlWebClient>(); }
+
+// The native build fetches through libcurl.
+std::unique_ptr<WebClient> makeWebClient() { return makeCurlWebClient(); }
 
 }  // namespace engine
