@@ -32,6 +32,7 @@ function keep(line) {
 
 function showProblem(text) {
   page.problem = text;
+  console.error('Seesaw Duel cannot go on: ' + text);
   document.getElementById('loading').hidden = true;
   document.getElementById('problem-text').textContent = text;
   document.getElementById('problem').hidden = false;
@@ -88,6 +89,7 @@ function downloadReplay(url) {
 
 function ended(status) {
   page.exitStatus = status;
+  console.log('Seesaw Duel ended with status ' + status);
   if (status !== 0) {
     const last = page.log.filter((line) => line.trim()).slice(-3).join(' ');
     showProblem('Seesaw Duel has stopped (status ' + status + '). ' + last);
