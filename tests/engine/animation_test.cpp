@@ -253,7 +253,7 @@ TEST_F(AnimatorTest, AMoveFiresItsEventsInOrderAcrossEachHandOverAndItsTimeCarri
     const Character character = makeCharacter("Player " + std::to_string(frameLength));
     const double begin = world.time.time;
     character.anim->Play("Spin Left");
-    while (world.time.time - begin < 2.0) runFrames(1, frameLength);
+    runUntil([&] { return world.time.time - begin >= 2.0; }, 2.0f, frameLength);
 
     EXPECT_EQ(character.jumper->callNames(), expected);
     ASSERT_EQ(character.jumper->received.size(), expected.size());
