@@ -58,16 +58,25 @@ void readScores(const game_flow::GameManager& director, const engine::World& wor
   if (aiScoreAtLastThird) summary.aiLatePoints = summary.aiScore - *aiScoreAtLastThird;
 }
 
-// The result as the director has just decided it: the level is raised at once by a win.
+// The result as the director has just decided it.
 void recordResult(const game_flow::GameManager& director, const engine::World& world,
                   const std::optional<int>& aiScoreAtLastThird, MatchSummary& summary) {
   readScores(director, world, aiScoreAtLastThird, summary);
-  const jumpers::PlayerManager* player = director.playerManager.get();
-  const jumpers::AIManager* ai = director.aiManager.get();
-  if (keys::read(keys::LEVEL) > summary.level) {
-    summary.result = ai && ai->isFailed ? "won (the AI failed)" : "won";
-  } else {
-    summary.result = player && player->isFailed ? "failed" : "lost";
+  switch (director.result) {
+    case game_flow::MatchResult::Won:
+      summary.result = "won";
+      break;
+    case game_flow::MatchResult::WonByAiFailure:
+      summary.result = "won (the AI failed)";
+      break;
+    case game_flow::MatchResult::Lost:
+      summary.result = "lost";
+      break;
+    case game_flow::MatchResult::Failed:
+      summary.result = "failed";
+      break;
+    case game_flow::MatchResult::Undecided:
+      break;
   }
 }
 
