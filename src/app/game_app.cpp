@@ -12,6 +12,7 @@
 #include "app/environment_demo.h"
 #include "app/fun_demo.h"
 #include "app/game_systems.h"
+#include "app/headless_frame.h"
 #include "app/match_runner.h"
 #include "app/match_state_hash.h"
 #include "app/render_demo.h"
@@ -190,7 +191,7 @@ int runWorld(const Options& options, WindowLoop* window,
   } else {
     const int frames = replay ? replay->frames() : options.frames.value_or(kDefaultHeadlessFrames);
     for (int frame = 0; frame < frames; ++frame) {
-      world.runFrame(replay ? replay->frameSeconds[static_cast<size_t>(frame)] : kHeadlessFrameSeconds);
+      runHeadlessFrame(world, replay ? replay->frameSeconds[static_cast<size_t>(frame)] : kHeadlessFrameSeconds);
     }
   }
   if (!options.demo) {

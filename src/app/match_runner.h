@@ -9,7 +9,9 @@
 // minutes of frames is "unfinished". The StuckWatch ends a match that stands still for 30 s: "lesson
 // unanswered" when a lesson waits for the finger (the idle player), "stuck" when nothing on screen can set it
 // going again; a stuck match also prints what stood still (and where its replay went, with --stuck-replays),
-// and makes the run's exit status 1 once every match has been printed.
+// and makes the run's exit status 1 once every match has been printed. A match whose level file cannot be
+// read or fetched (after the real time the network is given, see headless_frame.h) is "level not loaded",
+// with the reason under it, and also makes the status 1: its match could not be played.
 #pragma once
 
 #include <cstdio>
