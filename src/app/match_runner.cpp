@@ -88,8 +88,6 @@ void recordResult(const game_flow::GameManager& director, const engine::World& w
 std::string saveStuckReplay(const ReplayRecorder& recorder, const engine::World& world,
                             const std::filesystem::path& folder, int number, int level, std::uint32_t seed) {
   Replay replay = recorder.replay();
-  // A menu answer noted after the last frame ran belongs to no frame of the recording.
-  std::erase_if(replay.presses, [&](const ButtonPress& press) { return press.frame > replay.frames(); });
   replay.state = matchStateHash(world);
   const std::filesystem::path file = folder / ("match-" + std::to_string(number) + "-level-" + std::to_string(level) +
                                                "-seed-" + std::to_string(seed) + ".replay.json");
