@@ -290,19 +290,26 @@ std::string shippedLevel(int level) {
 }
 
 // Headless frames take no real time: without waiting for the level they would run the match's ten minutes
-// out while the server thinks, and print "unfinished".
+// out while the server thinks, and print "unfinished". Waited for between two frames, the level comes in the
+// same frame from a slow server as from a quick one, and the match is the same.
 TEST(SeesawCommand, HeadlessMatchesWaitInRealTimeForTheirLevelFromASlowServer) {
   test_support::LocalHttpServer server;
   server.serve("/remote/levels/Level6.json", 200, shippedLevel(6));
+  const auto play = [&] {
+    const std::string data = makeTemporaryFolder();
+    const auto result = runSeesaw({"--headless", "--matches", "1", "--level", "6", "--autoplay", "careful", "--seed",
+                                   "2", "--assets", server.url("/remote"), "--data-dir", data});
+    std::filesystem::remove_all(data);
+    return result;
+  };
   server.delayReplies(std::chrono::seconds(3));
-  const std::string data = makeTemporaryFolder();
-  const auto result = runSeesaw({"--headless", "--matches", "1", "--level", "6", "--autoplay", "careful", "--seed", "2",
-                                 "--assets", server.url("/remote"), "--data-dir", data});
-  std::filesystem::remove_all(data);
-  EXPECT_EQ(result.exitStatus, 0) << result.standardError;
-  EXPECT_TRUE(std::regex_match(result.standardOutput,
+  const auto slow = play();
+  EXPECT_EQ(slow.exitStatus, 0) << slow.standardError;
+  EXPECT_TRUE(std::regex_match(slow.standardOutput,
                                std::regex(R"(match 1: level 6, (won|won \(the AI failed\)|lost|failed), .*\n)")))
-      << result.standardOutput;
+      << slow.standardOutput;
+  server.delayReplies(std::chrono::milliseconds(0));
+  EXPECT_EQ(play().standardOutput, slow.standardOutput);
 }
 
 // A run whose matches could not be played fails, and says why under each match's line.
