@@ -355,7 +355,8 @@ std::string lostInWriting(const Replay& replay, const Replay& read) {
   if (const size_t at = first(replay.store, read.store); at < replay.store.size()) {
     return nth("store entry", at) + " (" + shown(json(replay.store[at].key)) + ")" + notText;
   }
-  if (const size_t at = first(replay.typing, read.typing); at < replay.typing.size()) return nth("typing", at) + notText;
+  if (const size_t at = first(replay.typing, read.typing); at < replay.typing.size())
+    return nth("typing", at) + notText;
   if (const size_t at = first(replay.presses, read.presses); at < replay.presses.size()) {
     return nth("button press", at) + notText;
   }

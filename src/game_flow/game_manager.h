@@ -91,12 +91,12 @@ class GameManager : public engine::Behaviour {
   int funMode = 0;                                       // (scene) the fun buttons' mode
   // While true the countdown is suspended. Only ever cleared (by the fun acts when they end).
   bool isPlayingFunny = false;
-  bool isGameEnd = false;  // set once by a result; never reset within a scene
+  bool isGameEnd = false;                       // set once by a result; never reset within a scene
   MatchResult result = MatchResult::Undecided;  // the first result decided; kept for the rest of the scene
   // The time scale the match ran at when it was paused, given back by Resume: a pause in slow motion or
   // in a lesson that holds the world still comes back to it.
   float timeScaleAtPause = 1.0f;
-  int testLevel = 1;       // (scene) the level the debug key F writes
+  int testLevel = 1;  // (scene) the level the debug key F writes
 
   // --- menus, registration and unlocks ---
   // The unlock item per level, indexed by the level itself (entry 0 unused); "" = nothing at that level.

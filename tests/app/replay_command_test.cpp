@@ -218,8 +218,8 @@ TEST(RecordAndReplay, WhatIsRecordedFromAnOddStoreOrScriptReplaysAlike) {
     const ScratchFolder data("record-data");
     c.store(*engine::openSqliteSettings(data.path()));
     const auto file = data.path() / "run.json";
-    std::vector<std::string> flags = {"--headless", "--frames",   "100",        "--seed",
-                                      "3",          "--data-dir", data.path(), "--record", file.string()};
+    std::vector<std::string> flags = {"--headless", "--frames",  "100",      "--seed",     "3",
+                                      "--data-dir", data.path(), "--record", file.string()};
     flags.insert(flags.end(), c.flags.begin(), c.flags.end());
     const ProcessResult recorded = runSeesaw(flags);
     ASSERT_EQ(recorded.exitStatus, 0) << c.what << ":\n" << recorded.standardError;
@@ -240,23 +240,31 @@ TEST(RecordAndReplay, WhatAReplayCannotCarryIsRefusedBeforeTheRunStarts) {
     const char* complaint;
   };
   const Case cases[] = {
-      {"a name that is not UTF-8", [](engine::SettingsStore& s) { s.setString("NAME", "Zo\xEB"); }, {},
+      {"a name that is not UTF-8",
+       [](engine::SettingsStore& s) { s.setString("NAME", "Zo\xEB"); },
+       {},
        "store entry 1 (\"NAME\") is not UTF-8 text"},
-      {"a run longer than a replay holds", [](engine::SettingsStore&) {}, {"--frames", "1000001"},
+      {"a run longer than a replay holds",
+       [](engine::SettingsStore&) {},
+       {"--frames", "1000001"},
        "a replay holds at most 1000000 frames, and the run is to last 1000001"},
-      {"a press of a name longer than any button's", [](engine::SettingsStore&) {},
-       {"--press", std::string(300, 'B') + "@5"}, "button press 1: \"button\" must be a text of 1 to 256 bytes"},
+      {"a press of a name longer than any button's",
+       [](engine::SettingsStore&) {},
+       {"--press", std::string(300, 'B') + "@5"},
+       "button press 1: \"button\" must be a text of 1 to 256 bytes"},
   };
   for (const Case& c : cases) {
     const ScratchFolder data("record-data");
     c.store(*engine::openSqliteSettings(data.path()));
     const auto file = data.path() / "run.json";
-    std::vector<std::string> flags = {"--headless", "--seed", "3", "--data-dir", data.path(), "--record", file.string()};
+    std::vector<std::string> flags = {"--headless", "--seed",   "3",          "--data-dir",
+                                      data.path(),  "--record", file.string()};
     flags.insert(flags.end(), c.flags.begin(), c.flags.end());
     const ProcessResult recorded = runSeesaw(flags);
     EXPECT_EQ(recorded.exitStatus, 2) << c.what;
     EXPECT_EQ(recorded.standardError.rfind("seesaw: the replay " + file.string() + " cannot be recorded: ", 0), 0u)
-        << c.what << ":\n" << recorded.standardError;
+        << c.what << ":\n"
+        << recorded.standardError;
     EXPECT_NE(recorded.standardError.find(c.complaint), std::string::npos) << c.what << ":\n" << recorded.standardError;
     EXPECT_EQ(lineCount(recorded.standardError), 1) << c.what << ":\n" << recorded.standardError;
     EXPECT_TRUE(recorded.standardOutput.empty()) << c.what << ": no frame was to run, but: " << recorded.standardOutput;

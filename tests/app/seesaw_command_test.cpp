@@ -275,8 +275,8 @@ TEST(SeesawCommand, LevelFilesFromAUrlStartTheGameWithTheDataThatShipsWithIt) {
   server.serve("/remote/levels/Level3.json", 200, R"({"aiName": "Far Away Fred", "aiMaxScore": 200})");
   const std::string data = makeTemporaryFolder();
   // The headless run waits for the fetch in real time: the opponent is known in the first frames.
-  const auto result = runSeesaw({"--headless", "--frames", "2", "--level", "3", "--assets",
-                                 server.url("/remote"), "--data-dir", data});
+  const auto result =
+      runSeesaw({"--headless", "--frames", "2", "--level", "3", "--assets", server.url("/remote"), "--data-dir", data});
   std::filesystem::remove_all(data);
   EXPECT_EQ(result.exitStatus, 0) << result.standardError;
   EXPECT_NE(result.standardError.find("Level 3 is ready: the opponent is Far Away Fred"), std::string::npos)
@@ -330,11 +330,12 @@ TEST(SeesawCommand, HeadlessMatchesWhoseLevelCannotBeLoadedSayWhyAndFailTheRun) 
                                    c.assets, "--data-dir", data});
     std::filesystem::remove_all(data);
     EXPECT_EQ(result.exitStatus, 1) << c.assets << "\n" << result.standardOutput;
-    const std::string match = "level 6, level not loaded, player 0, AI 0, 0 s, no boosters; AI's last third \\+0\n"
-                              "  Level 6 cannot be loaded from [^\n]*Level6.json: [^\n]*";
-    EXPECT_TRUE(std::regex_match(result.standardOutput,
-                                 std::regex("match 1: " + match + c.reason + "[^\n]*\nmatch 2: " + match + c.reason +
-                                            "[^\n]*\n")))
+    const std::string match =
+        "level 6, level not loaded, player 0, AI 0, 0 s, no boosters; AI's last third \\+0\n"
+        "  Level 6 cannot be loaded from [^\n]*Level6.json: [^\n]*";
+    EXPECT_TRUE(std::regex_match(
+        result.standardOutput,
+        std::regex("match 1: " + match + c.reason + "[^\n]*\nmatch 2: " + match + c.reason + "[^\n]*\n")))
         << result.standardOutput;
   }
   std::filesystem::remove_all(assets);
