@@ -197,7 +197,8 @@ int runMatches(const Options& options, const engine::SceneBuilder& scene, std::F
                  s.result.c_str(), s.playerScore, s.aiScore, s.seconds, s.boosters.c_str(), s.aiLatePoints);
     std::fputs(s.report.c_str(), out);
     std::fflush(out);
-    if (s.result == "stuck" || s.result == kLevelNotLoaded) status = 1;
+    // Matches that could not be played to a result fail the run, once every line has been printed.
+    if (s.result == "stuck" || s.result == "unfinished" || s.result == kLevelNotLoaded) status = 1;
   }
   return status;
 }

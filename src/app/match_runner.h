@@ -6,7 +6,7 @@
 // whichever comes first; what the player chose there carries over in the store to the next match. Reloads
 // before a result (Pause, then Retry or Main Menu) belong to the match: the runner follows the new scene,
 // and the line reports the last match director, the one that decided. A match with no result after ten
-// minutes of frames is "unfinished". The StuckWatch ends a match that stands still for 30 s: "lesson
+// minutes of frames is "unfinished", and makes the run's exit status 1. The StuckWatch ends a match that stands still for 30 s: "lesson
 // unanswered" when a lesson waits for the finger (the idle player), "stuck" when nothing on screen can set it
 // going again; a stuck match also prints what stood still (and where its replay went, with --stuck-replays),
 // and makes the run's exit status 1 once every match has been printed. A match whose level file cannot be

@@ -37,7 +37,7 @@ namespace {
 class Fault : public engine::Behaviour {
  public:
   using Behaviour::Behaviour;
-  enum class Kind { Freeze, ReloadOnce, WinOnTime, LoseOnTime, AiCrashes, PlayerCrashes };
+  enum class Kind { Freeze, ReloadOnce, WinOnTime, LoseOnTime, AiCrashes, PlayerCrashes, LeftPaused };
   Kind kind = Kind::Freeze;
   bool* done = nullptr;  // a reload is made once in the whole run
 
@@ -68,6 +68,10 @@ class Fault : public engine::Behaviour {
       case Kind::PlayerCrashes:
         (kind == Kind::AiCrashes ? ai.isFailed : player.isFailed) = true;
         director->GameFailed();
+        break;
+      case Kind::LeftPaused:
+        // A player who paused and walked away: the pause panel waits, which is no stuck game, for ever.
+        if (!director->pauseMenuPanel->activeSelf()) director->PauseMatch();
         break;
     }
   }
@@ -213,6 +217,19 @@ TEST_F(MatchRunnerTest, TheLineSaysTheResultTheDirectorDecidedAtEveryLevel) {
     EXPECT_TRUE(lines[0].starts_with(start)) << lines[0] << "\n  expected it to start with: " << start;
     EXPECT_EQ(status, 0) << lines[0];
   }
+}
+
+// A match still going after ten minutes of frames could not be played to a result: the run goes on to its
+// other matches and then fails, as for a stuck one.
+TEST_F(MatchRunnerTest, AMatchWithNoResultAfterTenMinutesIsUnfinishedAndTheRunFails) {
+  options.matches = 2;
+  keys::write(keys::LEVEL, 6);
+  const auto lines = run(sceneWith(Fault::Kind::LeftPaused, [](int scene) { return scene == 1; }));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(lines[0].starts_with("match 1: level 6, unfinished, ")) << lines[0];
+  EXPECT_TRUE(std::regex_match(lines[1], std::regex(R"(match 2: level 6, (won|won \(the AI failed\)|lost|failed), .*)")))
+      << lines[1];
+  EXPECT_EQ(status, 1);
 }
 
 }  // namespace
