@@ -355,8 +355,9 @@ std::string lostInWriting(const Replay& replay, const Replay& read) {
   if (const size_t at = first(replay.store, read.store); at < replay.store.size()) {
     return nth("store entry", at) + " (" + shown(json(replay.store[at].key)) + ")" + notText;
   }
-  if (const size_t at = first(replay.typing, read.typing); at < replay.typing.size())
+  if (const size_t at = first(replay.typing, read.typing); at < replay.typing.size()) {
     return nth("typing", at) + notText;
+  }
   if (const size_t at = first(replay.presses, read.presses); at < replay.presses.size()) {
     return nth("button press", at) + notText;
   }
@@ -375,7 +376,7 @@ std::optional<std::string> refusalOf(const Replay& replay, const std::string& te
     if (complaint->starts_with(kDamaged)) complaint->erase(0, kDamaged.size());
     return std::move(*complaint);
   }
-  if (const Replay& back = std::get<Replay>(read); !(back == replay)) return lostInWriting(replay, back);
+  if (const Replay& back = std::get<Replay>(read); back != replay) return lostInWriting(replay, back);
   return std::nullopt;
 }
 

@@ -53,7 +53,7 @@ FetchesInFlight& fetchesInFlight() {
   return fetches;
 }
 
-// A client ends a transfer at kLongestFetch and then says so; this is the time it is given to.
+// How long past kLongestFetch a client is given to end its transfer and complete the request.
 constexpr std::chrono::seconds kTimeToSaySo{5};
 
 std::unique_ptr<WebClient>& webClient() {

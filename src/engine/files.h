@@ -68,12 +68,12 @@ class WebClient {
 
 // Starts a request through the installed client; with none installed it completes at once with an error.
 std::shared_ptr<WebRequest> fetchText(const std::string& url);
+void installWebClient(std::unique_ptr<WebClient> client);
 
 // Holds the caller, in real time, until every request started through fetchText has ended, or has had
 // kLongestFetch and a few seconds more (a client that never answers is not waited on for ever). Headless
 // frames take no real time of their own: they call this first, so a slow server costs them its real time,
 // as it costs a window, instead of seeing ten minutes of frames race past before its answer.
 void waitForFetches();
-void installWebClient(std::unique_ptr<WebClient> client);
 
 }  // namespace engine
