@@ -12,6 +12,7 @@
 #include "app/environment_demo.h"
 #include "app/fun_demo.h"
 #include "app/game_systems.h"
+#include "app/headless_frame.h"
 #include "app/match_runner.h"
 #include "app/match_state_hash.h"
 #include "app/render_demo.h"
@@ -173,12 +174,7 @@ int runWorld(const Options& options, WindowLoop* window,
   }
   const ReplayRecorder* recorder = nullptr;
   if (options.record) {
-    Replay start;
-    start.seed = seed;
-    start.debugKeys = options.debugKeys;
-    start.store = engine::settings().entries();
-    start.presses = presses;
-    recorder = &installReplayRecorder(world, std::move(start));
+    recorder = &installReplayRecorder(world, recordingStart(options, seed));
   }
   // Delivers the analytics outbox a little every frame, in the late work.
   engine::installAnalyticsSystem(world);
@@ -190,7 +186,7 @@ int runWorld(const Options& options, WindowLoop* window,
   } else {
     const int frames = replay ? replay->frames() : options.frames.value_or(kDefaultHeadlessFrames);
     for (int frame = 0; frame < frames; ++frame) {
-      world.runFrame(replay ? replay->frameSeconds[static_cast<size_t>(frame)] : kHeadlessFrameSeconds);
+      runHeadlessFrame(world, replay ? replay->frameSeconds[static_cast<size_t>(frame)] : kHeadlessFrameSeconds);
     }
   }
   if (!options.demo) {
@@ -266,6 +262,14 @@ int runGame(const Options& options) {
   engine::Random::seed(seed);
   if (options.level) keys::write(keys::LEVEL, *options.level);
   if (options.frameRate) keys::write(keys::FRAME_RATE, *options.frameRate);
+  // A recording that --replay could not play is refused before anything of the run is played.
+  if (options.record) {
+    if (const auto refusal = unrecordableStart(recordingStart(options, seed), options.frames)) {
+      std::fprintf(stderr, "seesaw: the replay %s cannot be recorded: %s\n", options.record->c_str(), refusal->c_str());
+      shutDownServices();
+      return 2;
+    }
+  }
 
   // Every acrobat plays this controller; without it there is no game to start.
   const auto character = scene::loadCharacterController(engine::localAssetsPath());

@@ -5,12 +5,14 @@
 #include <memory>
 
 #include "engine/files.h"
+#include "engine/input/input.h"
 #include "engine/json_record.h"
 #include "engine/log.h"
 #include "engine/world.h"
 #include "game_flow/environment_style.h"
 #include "game_flow/settings_keys.h"
 #include "levels/level_sequence.h"
+#include "presentation/audio_manager.h"
 
 namespace game_flow {
 namespace {
@@ -67,11 +69,35 @@ void GameConfig::OnEnable() {
 }
 
 void GameConfig::Update() {
+  if (!loadError.empty() && engine::Input::keyPressed(engine::Key::Enter)) {
+    // The Enter that pressed Retry is no finger in the match that may start after it.
+    engine::Input::liftKeyFinger();
+    RetryButtonClicked();
+    return;
+  }
   if (keys::read(keys::JSON) == 0 || aiName.empty()) return;
   engine::Log::debug("Level " + std::to_string(level) + " is ready: the opponent is " + aiName);
   if (auto* panel = loadingPanel.get()) panel->setActive(false);
   if (auto* director = gameManagerObject.get()) director->setActive(true);
   gameObject().setActive(false);
+}
+
+void GameConfig::RetryButtonClicked() {
+  // The one-shot flags that would start a match at once are still as the last scene left them: the
+  // director that clears them never started.
+  loadAgain();
+}
+
+void GameConfig::MainMenuButtonClicked() {
+  keys::write(keys::NEXT_GAME, 0);
+  keys::write(keys::RETRY, 0);
+  loadAgain();
+}
+
+void GameConfig::loadAgain() {
+  engine::World& world = gameObject().world();
+  if (auto* audio = world.findObjectOfType<presentation::AudioManager>()) audio->Play("Click");
+  world.reloadScene();
 }
 
 void GameConfig::SetEvironmentColorStyle() {
