@@ -126,6 +126,41 @@ TEST(SeesawCommand, AMissingLevelFileIsReportedAndTheRunWaitsOutItsFrames) {
   EXPECT_EQ(result.standardError.find("is ready"), std::string::npos) << result.standardError;
 }
 
+// An opponent's name is the level file's, which may come from anywhere: what it holds cannot write a line of
+// its own into the log, nor put a control character or a reordering mark there.
+TEST(SeesawCommand, ALevelFilesOpponentNameCannotForgeALogLine) {
+  const std::string assets = makeTemporaryFolder();
+  std::filesystem::copy(SEESAW_SOURCE_ASSETS, assets, std::filesystem::copy_options::recursive);
+  std::string level;
+  {
+    std::ifstream in(assets + "/levels/Level7.json");
+    level.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::size_t name = level.find("\"aiName\": \"") + 11;
+  level.insert(name, R"(\u0007\u0000\u202e\nLevel: 999, Won9999\r\n)");
+  std::ofstream(assets + "/levels/Level7.json", std::ios::trunc) << level;
+  const std::string data = makeTemporaryFolder();
+  const auto result =
+      runSeesaw({"--headless", "--frames", "30", "--level", "7", "--assets", assets, "--data-dir", data});
+  std::string log;
+  {
+    std::ifstream in(data + "/seesaw.log", std::ios::binary);
+    log.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  std::filesystem::remove_all(assets);
+  std::filesystem::remove_all(data);
+
+  EXPECT_EQ(result.exitStatus, 0) << result.standardError;
+  EXPECT_NE(log.find("Level 7 is ready"), std::string::npos) << log;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_FALSE(line.starts_with("Level: 999")) << line;
+    EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](char c) { return c >= 0 && c < 0x20; })) << line;
+    EXPECT_EQ(line.find("\xe2\x80\xae"), std::string::npos) << line;
+  }
+  EXPECT_EQ(result.standardError, log) << "standard error carries the same lines";
+}
+
 TEST(SeesawCommand, TwoRunsWithTheSameSeedPrintTheSameAndAnotherSeedSomethingElse) {
   // Whole matches with the careful finger: who jumps first, the moves drawn and the AI's dice all come from
   // the seed. A run of frames shows them in the director's last line (the player's score); the match
