@@ -55,6 +55,9 @@ TEST(SeesawCommand, ABadFlagOrValueEndsWithOneClearLineAndStatusTwo) {
            Case{{"--replay", "a.json", "--size", "720x1280"}, "--size does not go with --replay"},
            Case{{"--fps", "45"}, "--fps needs 30, 60 or auto"},
            Case{{"--fps"}, "--fps needs 30, 60 or auto"},
+           // A value's line break or control character is written as an escape: the complaint stays one line.
+           Case{{"--wings\nseesaw: started"}, "unknown option \"--wings\\nseesaw: started\""},
+           Case{{"--size", "1x1\r\x1b[2K"}, "not \"1x1\\r\\x1b[2K\""},
        }) {
     const auto result = runSeesaw(c.arguments);
     EXPECT_EQ(result.exitStatus, 2) << c.complaint;
