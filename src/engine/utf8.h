@@ -10,7 +10,7 @@ namespace engine::utf8 {
 // One character read from a position of a text. An invalid sequence (a stray continuation byte, a cut-off
 // character, an overlong form, a surrogate, a code point past U+10FFFF) reads as one invalid byte.
 struct Character {
-  char32_t point = 0;  // 0 for an invalid byte
+  char32_t point = 0;      // 0 for an invalid byte
   std::size_t length = 1;  // bytes, at least 1
   bool valid = false;
 };
