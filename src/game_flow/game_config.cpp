@@ -10,6 +10,7 @@
 #include "engine/world.h"
 #include "game_flow/environment_style.h"
 #include "game_flow/settings_keys.h"
+#include "game_flow/shown_names.h"
 #include "levels/level_sequence.h"
 
 namespace game_flow {
@@ -133,7 +134,7 @@ void GameConfig::resetConfiguration() {
 }
 
 void GameConfig::applyConfig(const Config& c) {
-  aiName = trimmedName(c.aiName);
+  aiName = opponentName(c.aiName);
   playerRing = c.playerRing;
   playerFlySaw = c.playerFlySaw;
   playerFun = c.playerFun;

@@ -308,14 +308,14 @@ TEST(SeesawCommand, ALessonThatWaitsForAFingerThatNeverComesEndsTheMatchAsUnansw
 
 TEST(SeesawCommand, LevelFilesFromAUrlStartTheGameWithTheDataThatShipsWithIt) {
   test_support::LocalHttpServer server;
-  server.serve("/remote/levels/Level3.json", 200, R"({"aiName": "Far Away Fred", "aiMaxScore": 200})");
+  server.serve("/remote/levels/Level3.json", 200, R"({"aiName": "Faraway Fred", "aiMaxScore": 200})");
   const std::string data = makeTemporaryFolder();
   // Headless frames run faster than real time, so give the request plenty of them to arrive in.
   const auto result = runSeesaw({"--headless", "--frames", "60000", "--level", "3", "--assets",
                                  server.url("/remote"), "--data-dir", data});
   std::filesystem::remove_all(data);
   EXPECT_EQ(result.exitStatus, 0) << result.standardError;
-  EXPECT_NE(result.standardError.find("Level 3 is ready: the opponent is Far Away Fred"), std::string::npos)
+  EXPECT_NE(result.standardError.find("Level 3 is ready: the opponent is Faraway Fred"), std::string::npos)
       << result.standardError;
 }
 
