@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -609,6 +610,32 @@ TEST(AnimationFilesTest, TheShippedFilesAreTakenWithoutAComplaint) {
   }
   EXPECT_EQ(files, 4) << "two controllers and their two clip files";
   EXPECT_EQ(log.lines, std::vector<std::string>{});
+}
+
+// A controller's clip files are names in its own folder. One that is a path (up, down or elsewhere) is left
+// out with one line and never opened: here each would bring the clips a second time, which the controller
+// would refuse, so a controller that is taken shows the path was not followed.
+TEST(AnimationFilesTest, AClipFileThatIsAPathIsLeftOutUnopenedWithOneLine) {
+  AnimationFolder folder;
+  folder.write("character.clips.json", kClips);
+  std::filesystem::create_directories(folder.path() / "sub");
+  std::ofstream(folder.path() / "sub" / "character.clips.json") << kClips;
+  for (const std::string& entry :
+       {std::string("../") + folder.path().filename().string() + "/character.clips.json",
+        (folder.path() / "character.clips.json").string(), std::string("./character.clips.json"),
+        std::string("sub/character.clips.json"), std::string("sub\\character.clips.json"), std::string(".."),
+        std::string("."), std::string(""), std::string("character.clips.json\0.json", 26)}) {
+    SCOPED_TRACE(entry);
+    const std::string listed = nlohmann::json(entry).dump();
+    const std::string controller =
+        replaced(kController, R"(["character.clips.json"])", R"(["character.clips.json", )" + listed + "]");
+    const LogLines log;
+    const auto loaded = engine::loadAnimatorController(folder.write("character.controller.json", controller));
+    EXPECT_TRUE(loaded) << loaded.error;
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("character.controller.json"), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[0].find("is not a file name"), std::string::npos) << log.lines[0];
+  }
 }
 
 // ---------------------------------------------------------------- legacy clip player

@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "engine/files.h"
+#include "engine/log.h"
 
 namespace engine {
 namespace {
@@ -137,6 +138,13 @@ json parseFile(const std::string& path) {
     const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n');
     throw FileRejected(path + ": line " + std::to_string(line) + ": not valid JSON: " + reasonOf(locator.what));
   }
+}
+
+// A name of a file in one folder, not a way to another: no separator, neither "." nor "..", no NUL (which
+// would end the name where the system reads it).
+bool isFileName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
 template <class Read>
@@ -289,6 +297,11 @@ AnimatorController readController(const std::string& path) {
   });
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
   for (const std::string& file : clipFiles) {
+    if (!isFileName(file)) {
+      Log::debug(path + ": the clip file " + json(file).dump(-1, ' ', false, json::error_handler_t::replace) +
+                 " is not a file name in the controller's folder; it is left out");
+      continue;
+    }
     ClipLibrary library;
     try {
       library = readClipLibrary((folder / file).string());
