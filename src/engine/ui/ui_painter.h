@@ -74,7 +74,7 @@ class TextRasterizer {
   // at their own fixed size, scaled by the painter.
   virtual Picture render(const std::string& utf8, int size, FontFace face) = 0;
   // The width in pixels of the picture `render` would make, without making it.
-  virtual int width(const std::string& utf8, int size, FontFace face) { return render(utf8, size, face).width; }
+  virtual int width(const std::string& utf8, int size, FontFace face) = 0;
   // Plain text broken at spaces into lines no wider than `width` pixels, each centred under the one above;
   // a backend that cannot break lines draws one.
   virtual Picture renderWrapped(const std::string& utf8, int size, int width) {
