@@ -4,7 +4,6 @@
 // file cannot be had, the loading panel's Retry and Main Menu load the scene again.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/behaviour.h"
@@ -18,7 +17,8 @@ class GameConfig : public engine::Behaviour {
  public:
   using Behaviour::Behaviour;
 
-  // The shape of a level file, read by member name; a new record has no name and 0 everywhere.
+  // The shape of a level file, read by member name (game_flow/level_file_reading.h); a new record has no
+  // name and 0 everywhere.
   struct Config {
     std::string aiName;
     int playerRing = 0;
@@ -40,9 +40,6 @@ class GameConfig : public engine::Behaviour {
     int aiMinScore = 0;
     int aiMaxScore = 0;
   };
-
-  // Reads a level file's text; nothing when it is not one JSON object.
-  static std::optional<Config> parseConfig(const std::string& text);
 
   static engine::Handle<GameConfig> instance;
 

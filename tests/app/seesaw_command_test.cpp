@@ -57,6 +57,9 @@ TEST(SeesawCommand, ABadFlagOrValueEndsWithOneClearLineAndStatusTwo) {
            Case{{"--replay", "a.json", "--size", "720x1280"}, "--size does not go with --replay"},
            Case{{"--fps", "45"}, "--fps needs 30, 60 or auto"},
            Case{{"--fps"}, "--fps needs 30, 60 or auto"},
+           // A value's line break or control character is written as an escape: the complaint stays one line.
+           Case{{"--wings\nseesaw: started"}, "unknown option \"--wings\\nseesaw: started\""},
+           Case{{"--size", "1x1\r\x1b[2K"}, "not \"1x1\\r\\x1b[2K\""},
        }) {
     const auto result = runSeesaw(c.arguments);
     EXPECT_EQ(result.exitStatus, 2) << c.complaint;
@@ -126,6 +129,41 @@ TEST(SeesawCommand, AMissingLevelFileIsReportedAndTheRunWaitsOutItsFrames) {
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_NE(result.standardError.find("Level7.json"), std::string::npos) << result.standardError;
   EXPECT_EQ(result.standardError.find("is ready"), std::string::npos) << result.standardError;
+}
+
+// An opponent's name is the level file's, which may come from anywhere: what it holds cannot write a line of
+// its own into the log, nor put a control character or a reordering mark there.
+TEST(SeesawCommand, ALevelFilesOpponentNameCannotForgeALogLine) {
+  const std::string assets = makeTemporaryFolder();
+  std::filesystem::copy(SEESAW_SOURCE_ASSETS, assets, std::filesystem::copy_options::recursive);
+  std::string level;
+  {
+    std::ifstream in(assets + "/levels/Level7.json");
+    level.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::size_t name = level.find("\"aiName\": \"") + 11;
+  level.insert(name, R"(\u0007\u0000\u202e\nLevel: 999, Won9999\r\n)");
+  std::ofstream(assets + "/levels/Level7.json", std::ios::trunc) << level;
+  const std::string data = makeTemporaryFolder();
+  const auto result =
+      runSeesaw({"--headless", "--frames", "30", "--level", "7", "--assets", assets, "--data-dir", data});
+  std::string log;
+  {
+    std::ifstream in(data + "/seesaw.log", std::ios::binary);
+    log.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  std::filesystem::remove_all(assets);
+  std::filesystem::remove_all(data);
+
+  EXPECT_EQ(result.exitStatus, 0) << result.standardError;
+  EXPECT_NE(log.find("Level 7 is ready"), std::string::npos) << log;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_FALSE(line.starts_with("Level: 999")) << line;
+    EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](char c) { return c >= 0 && c < 0x20; })) << line;
+    EXPECT_EQ(line.find("\xe2\x80\xae"), std::string::npos) << line;
+  }
+  EXPECT_EQ(result.standardError, log) << "standard error carries the same lines";
 }
 
 TEST(SeesawCommand, TwoRunsWithTheSameSeedPrintTheSameAndAnotherSeedSomethingElse) {
@@ -272,14 +310,14 @@ TEST(SeesawCommand, ALessonThatWaitsForAFingerThatNeverComesEndsTheMatchAsUnansw
 
 TEST(SeesawCommand, LevelFilesFromAUrlStartTheGameWithTheDataThatShipsWithIt) {
   test_support::LocalHttpServer server;
-  server.serve("/remote/levels/Level3.json", 200, R"({"aiName": "Far Away Fred", "aiMaxScore": 200})");
+  server.serve("/remote/levels/Level3.json", 200, R"({"aiName": "Faraway Fred", "aiMaxScore": 200})");
   const std::string data = makeTemporaryFolder();
   // The headless run waits for the fetch in real time: the opponent is known in the first frames.
   const auto result =
       runSeesaw({"--headless", "--frames", "2", "--level", "3", "--assets", server.url("/remote"), "--data-dir", data});
   std::filesystem::remove_all(data);
   EXPECT_EQ(result.exitStatus, 0) << result.standardError;
-  EXPECT_NE(result.standardError.find("Level 3 is ready: the opponent is Far Away Fred"), std::string::npos)
+  EXPECT_NE(result.standardError.find("Level 3 is ready: the opponent is Faraway Fred"), std::string::npos)
       << result.standardError;
 }
 

@@ -101,6 +101,33 @@ TEST_F(MatchMenusTest, ATypedNameIsKeptAsTyped) {
   EXPECT_EQ(director().playerNameText->text, " Zoë ");
 }
 
+// A store edited by hand, or a replay's, may hold any name: the labels show its letters, twelve at most.
+TEST_F(MatchMenusTest, AStoredNameIsShownWithoutItsControlCharactersAndCutToTwelveLetters) {
+  struct Case {
+    std::string stored;
+    std::string shown;
+  };
+  for (const Case& c : {Case{std::string("ab\0cd", 5), "abcd"}, Case{std::string(10000, 'n'), std::string(12, 'n')},
+                        Case{"\xe2\x80\xaeRTL\a", "RTL"}}) {
+    engine::settings().setString(keys::NAME, c.stored);
+    startAt(1);
+    for (auto* label :
+         {&director().playerNameText, &director().playerNameWinMenuText, &director().playerNameLoseMenuText}) {
+      EXPECT_EQ((*label)->text, c.shown) << c.shown;
+    }
+  }
+}
+
+// The name field takes twelve letters; a name set in it some other way is kept to twelve too.
+TEST_F(MatchMenusTest, TheNameKeptFromTheFieldIsTwelveLettersAtMost) {
+  startAt(2);
+  match.nameField->characterLimit = 0;
+  match.nameField->setText("Bartholomew the Bold");
+  press("OK Button");
+  EXPECT_EQ(engine::settings().getString(keys::NAME, "?"), "Bartholomew ");
+  EXPECT_EQ(director().playerNameText->text, "Bartholomew ");
+}
+
 TEST_F(MatchMenusTest, AcknowledgingTheUnlockAtLevelFiveHandsOutTheThirdMove) {
   engine::settings().setString(keys::NAME, "Ada");
   startAt(5);

@@ -220,6 +220,17 @@ Picture SdlTextRasterizer::renderWrapped(const std::string& utf8, int size, int 
   return picture.width > 0 ? picture : blank_.renderWrapped(utf8, pixels, width);
 }
 
+int SdlTextRasterizer::width(const std::string& utf8, int size, FontFace face) {
+  const int pixels = std::clamp(size, kSmallestText, kLargestText);
+  if (!ready_ || utf8.empty() || face == FontFace::Emoji) return render(utf8, size, face).width;
+  // Outlined words are as wide as their rim, which the grown letters draw.
+  TTF_Font* font = textFont(fontFor(utf8), pixels, face == FontFace::Outlined ? outlinePixels(pixels) : 0);
+  int width = 0;
+  int height = 0;
+  if (!font || TTF_SizeUTF8(font, utf8.c_str(), &width, &height) != 0) return blank_.width(utf8, pixels, face);
+  return width;
+}
+
 Picture SdlTextRasterizer::render(const std::string& utf8, int size, FontFace face) {
   const int pixels = std::clamp(size, kSmallestText, kLargestText);
   if (!ready_ || utf8.empty()) return blank_.render(utf8, pixels, face);

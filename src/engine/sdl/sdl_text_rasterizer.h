@@ -28,6 +28,7 @@ class SdlTextRasterizer : public TextRasterizer {
   SdlTextRasterizer& operator=(const SdlTextRasterizer&) = delete;
 
   Picture render(const std::string& utf8, int size, FontFace face) override;
+  int width(const std::string& utf8, int size, FontFace face) override;
   Picture renderWrapped(const std::string& utf8, int size, int width) override;
 
   // The font files in use; empty when none was found.
