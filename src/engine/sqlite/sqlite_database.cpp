@@ -8,8 +8,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The database file and, after its name, SQLite's WAL companions: they belong together and move aside together.
-constexpr const char* kDatabaseSuffixes[] = {"", "-wal", "-shm"};
+// The database file and, after its name, SQLite's companions (the WAL, its index and the rollback journal): they
+// belong together and move aside together.
+constexpr const char* kDatabaseSuffixes[] = {"", "-wal", "-shm", "-journal"};
 // Milliseconds a statement waits for a lock held by another program (a backup, a viewer of the file) before it
 // gives up; a second copy of the game is kept away by the data folder's lock.
 constexpr int kBusyTimeoutMs = 250;
@@ -17,6 +18,22 @@ constexpr int kBusyTimeoutMs = 250;
 bool present(const fs::path& path) {
   std::error_code ec;
   return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
+}
+
+// Why the game will not open one of the database's files, or nothing when each is a plain file or absent. A
+// symbolic link or a device would take the game's writes out of the data folder (SQLite names its companions
+// after the file a link leads to, so settings.db -> /dev/null made /dev/null-journal); a pipe is no file at all.
+std::optional<std::string> notTheGamesOwn(const fs::path& file) {
+  for (const char* suffix : kDatabaseSuffixes) {
+    const fs::path path = file.string() + suffix;
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(path, ec);
+    if (status.type() == fs::file_type::not_found) continue;
+    if (ec) return "cannot look at " + path.string() + ": " + ec.message();
+    if (fs::is_symlink(status)) return path.string() + " is a symbolic link, which the game never follows";
+    if (!fs::is_regular_file(status)) return path.string() + " is not a plain file";
+  }
+  return std::nullopt;
 }
 
 void persistWal(sqlite3* db, int persist) { sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &persist); }
@@ -90,8 +107,17 @@ bool ensureTable(sqlite3* db, const char* name, const char* definition, Problem&
 }
 
 Db open(const std::string& file, Problem& problem) {
+  if (file != ":memory:") {
+    if (auto refused = notTheGamesOwn(file)) {
+      problem = {SQLITE_CANTOPEN, std::move(*refused)};
+      return nullptr;
+    }
+  }
+  // SQLite opens every companion with O_NOFOLLOW itself; NOFOLLOW has it refuse a link as the file too, should
+  // one be made after the look above.
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int rc =
+      sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
   Db db(raw);  // SQLite hands back a handle to close even when the open fails
   if (rc == SQLITE_OK) return db;
   problem = problemOf(raw);

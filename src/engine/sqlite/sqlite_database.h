@@ -84,7 +84,8 @@ bool exec(sqlite3* db, const char* sql, Problem& problem);
 bool ensureTable(sqlite3* db, const char* name, const char* definition, Problem& problem);
 
 // Opens `file` (a path, or ":memory:") for reading and writing, creating it when missing; SQLite opens a file
-// it may only read read-only. Empty with `problem` set on failure.
+// it may only read read-only. A file or companion that is a symbolic link or not a plain file is refused as out
+// of reach (SQLITE_CANTOPEN), never followed. Empty with `problem` set on failure.
 Db open(const std::string& file, Problem& problem);
 
 // Whether the connection can only read its file (a read-only file, or one on a read-only disk).
@@ -99,10 +100,10 @@ bool checkForUse(sqlite3* db, Problem& problem);
 // Lets closing the connection tidy away the -wal and -shm files again, once the file is known to be good.
 void releaseWalFiles(sqlite3* db);
 
-// Whether the database file or either of its WAL companions is on disk.
+// Whether the database file or any of its companions is on disk.
 bool databaseFilesExist(const std::filesystem::path& file);
 
-// Renames the database and its companion files to <file>.corrupt-<unix time>, keeping them together for
+// Renames the database and its companions to <file>.corrupt-<unix time>, keeping them together for
 // whoever looks into what went wrong; a second file moved aside within the same second gets ".2", ".3", … after
 // the time. Returns the database's new name, or nothing with `error` set.
 std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file, std::string& error);
