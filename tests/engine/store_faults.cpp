@@ -1,7 +1,10 @@
-// The faults of store_faults.h: a second SQLite connection, a file size limit and a read-only file layer.
+// The faults of store_faults.h: a second SQLite connection, a file size limit, a read-only file layer and folder.
 #include "store_faults.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace store_faults {
 namespace {
@@ -13,6 +16,16 @@ int openReadOnly(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int fl
   if (flags & SQLITE_OPEN_MAIN_DB)
     flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
   return systemFiles->xOpen(systemFiles, name, file, flags, outFlags);
+}
+
+sqlite3_vfs* unixFiles() { return sqlite3_vfs_find("unix"); }
+
+int openForReadingOnly(const char* path, int flags, mode_t mode) {
+  if ((flags & O_ACCMODE) != O_RDONLY || (flags & O_CREAT) != 0) {
+    errno = EROFS;
+    return -1;
+  }
+  return ::open(path, flags, mode);
 }
 
 }  // namespace
@@ -61,5 +74,11 @@ ReadOnlyFiles::ReadOnlyFiles() {
 }
 
 ReadOnlyFiles::~ReadOnlyFiles() { sqlite3_vfs_unregister(&readOnlyFiles); }
+
+ReadOnlyFolder::ReadOnlyFolder() {
+  unixFiles()->xSetSystemCall(unixFiles(), "open", reinterpret_cast<sqlite3_syscall_ptr>(openForReadingOnly));
+}
+
+ReadOnlyFolder::~ReadOnlyFolder() { unixFiles()->xSetSystemCall(unixFiles(), "open", nullptr); }
 
 }  // namespace store_faults

@@ -55,4 +55,15 @@ class ReadOnlyFiles {
   ReadOnlyFiles& operator=(const ReadOnlyFiles&) = delete;
 };
 
+// A read-only folder or mount: no file can be created in it and every file opens only for reading (EROFS), for
+// root too. A shim over the open() of SQLite's own file layer, which its WAL index goes through as well, while
+// this lives.
+class ReadOnlyFolder {
+ public:
+  ReadOnlyFolder();
+  ~ReadOnlyFolder();
+  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+};
+
 }  // namespace store_faults

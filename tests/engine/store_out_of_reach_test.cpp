@@ -28,6 +28,7 @@ using settings_test::TempFolder;
 using store_faults::DiskFull;
 using store_faults::OtherConnection;
 using store_faults::ReadOnlyFiles;
+using store_faults::ReadOnlyFolder;
 
 std::string fileBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -69,6 +70,16 @@ const auto kTroubles = testing::Values(
                [](const fs::path& file) {
                  OtherConnection(file).exec("PRAGMA journal_mode=DELETE");
                  return std::make_shared<ReadOnlyFiles>();
+               },
+               true, "can be read but not written"},
+    // A folder or mount that cannot be written: a file in WAL mode needs its index file beside it to be read,
+    // and none can be made there.
+    OutOfReach{"ReadOnlyFolder", [](const fs::path&) { return std::make_shared<ReadOnlyFolder>(); }, true,
+               "can be read but not written"},
+    OutOfReach{"ReadOnlyFolderNotInWalMode",
+               [](const fs::path& file) {
+                 OtherConnection(file).exec("PRAGMA journal_mode=DELETE");
+                 return std::make_shared<ReadOnlyFolder>();
                },
                true, "can be read but not written"});
 
@@ -120,6 +131,48 @@ TEST_P(SettingsOutOfReach, KeepsTheFileAndItsProgressForTheNextStartAndTheRunGoe
 }
 
 INSTANTIATE_TEST_SUITE_P(Troubles, SettingsOutOfReach, kTroubles, kTroubleName);
+
+// A run killed on a read-only folder's files leaves its last change in settings.db-wal. With the WAL's index
+// (-shm) beside it the change is read; without it nothing can read the WAL, and the file is read as it stands,
+// which the line says.
+struct KilledRunLeft {
+  const char* name;
+  std::vector<const char*> files;  // what the killed run left in the folder
+  int levelRead;
+  const char* told;
+};
+
+void PrintTo(const KilledRunLeft& left, std::ostream* out) { *out << left.name; }
+
+class ReadOnlyFolderAfterAKilledRun : public testing::TestWithParam<KilledRunLeft> {};
+
+TEST_P(ReadOnlyFolderAfterAKilledRun, ReadsWhatTheFilesLeftHold) {
+  TempFolder running;
+  TempFolder readOnly;
+  engine::openSqliteSettings(running.path())->setInt("LEVEL", 7);
+  {
+    OtherConnection killed(running.path() / "settings.db");
+    killed.exec("UPDATE settings SET value = 9 WHERE key = 'LEVEL'");
+    for (const char* name : GetParam().files) fs::copy_file(running.path() / name, readOnly.path() / name);
+  }
+  LogCapture log;
+  const ReadOnlyFolder folder;
+  auto store = engine::openSqliteSettings(readOnly.path());
+  EXPECT_EQ(store->getInt("LEVEL", 1), GetParam().levelRead);
+  store->setInt("LEVEL", 10);
+  EXPECT_EQ(store->getInt("LEVEL", 1), 10);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find(GetParam().told), std::string::npos) << log.lines[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Left, ReadOnlyFolderAfterAKilledRun,
+    testing::Values(KilledRunLeft{"TheWalAndItsIndex",
+                                  {"settings.db", "settings.db-wal", "settings.db-shm"},
+                                  9,
+                                  "can be read but not written"},
+                    KilledRunLeft{"TheWalAlone", {"settings.db", "settings.db-wal"}, 7, "settings.db-wal"}),
+    [](const testing::TestParamInfo<KilledRunLeft>& info) { return std::string(info.param.name); });
 
 class OutboxOutOfReach : public testing::TestWithParam<OutOfReach> {};
 

@@ -36,6 +36,32 @@ std::optional<std::string> notTheGamesOwn(const fs::path& file) {
   return std::nullopt;
 }
 
+// `name` is a path or a URI filename; `flags` say how to open it.
+Db openWith(const std::string& name, int flags, Problem& problem) {
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+  Db db(raw);  // SQLite hands back a handle to close even when the open fails
+  if (rc == SQLITE_OK) return db;
+  problem = problemOf(raw);
+  return nullptr;
+}
+
+// The file as a URI filename that opens it read-only and immutable; a path's '?', '#' and '%' are escaped.
+std::string immutableUri(const std::string& file) {
+  constexpr const char* kHex = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const char c : file) {
+    if (c == '?' || c == '#' || c == '%') {
+      uri += '%';
+      uri += kHex[static_cast<unsigned char>(c) >> 4];
+      uri += kHex[static_cast<unsigned char>(c) & 0xf];
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?mode=ro&immutable=1";
+}
+
 void persistWal(sqlite3* db, int persist) { sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &persist); }
 
 }  // namespace
@@ -115,16 +141,30 @@ Db open(const std::string& file, Problem& problem) {
   }
   // SQLite opens every companion with O_NOFOLLOW itself; NOFOLLOW has it refuse a link as the file too, should
   // one be made after the look above.
-  sqlite3* raw = nullptr;
-  const int rc =
-      sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
-  Db db(raw);  // SQLite hands back a handle to close even when the open fails
-  if (rc == SQLITE_OK) return db;
-  problem = problemOf(raw);
-  return nullptr;
+  return openWith(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, problem);
+}
+
+Db openForUse(const std::string& file, Problem& problem) {
+  Db db = open(file, problem);
+  if (db && checkForUse(db.get(), problem)) return db;
+  // SQLite has already fallen back to reading a file it may not write; what fails after that is a file in WAL
+  // mode whose index (-shm) cannot be made beside it, told as read-only or as a file that cannot be opened.
+  if (problem.code != SQLITE_READONLY && problem.code != SQLITE_CANTOPEN) return nullptr;
+  if (!present(file) || notTheGamesOwn(file)) return nullptr;
+  Problem readProblem;
+  Db asItStands =
+      openWith(immutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, readProblem);
+  if (!asItStands || !checkForUse(asItStands.get(), readProblem)) {
+    // Damage found only now is still damage; any other failure is told as the first attempt saw it.
+    if (readProblem.damaged()) problem = readProblem;
+    return nullptr;
+  }
+  return asItStands;
 }
 
 bool readOnly(sqlite3* db) { return sqlite3_db_readonly(db, "main") == 1; }
+
+bool immutable(sqlite3* db) { return sqlite3_uri_boolean(sqlite3_db_filename(db, "main"), "immutable", 0) != 0; }
 
 bool checkForUse(sqlite3* db, Problem& problem) {
   sqlite3_busy_timeout(db, kBusyTimeoutMs);

@@ -88,8 +88,17 @@ bool ensureTable(sqlite3* db, const char* name, const char* definition, Problem&
 // of reach (SQLITE_CANTOPEN), never followed. Empty with `problem` set on failure.
 Db open(const std::string& file, Problem& problem);
 
+// open and checkForUse. A file that can be read where nothing can be written beside it (a read-only folder or
+// mount, where a file in WAL mode cannot have its index made) is opened again to be read as it stands: immutable,
+// as nothing else writes it while the game holds the data folder. What a WAL file left there by a run that was
+// killed holds is then not seen. Empty with `problem` set when the file cannot be used.
+Db openForUse(const std::string& file, Problem& problem);
+
 // Whether the connection can only read its file (a read-only file, or one on a read-only disk).
 bool readOnly(sqlite3* db);
+
+// Whether the connection reads its file as it stands, without its WAL (openForUse's last resort).
+bool immutable(sqlite3* db);
 
 // Makes a freshly opened file fit for the game: whole, and, when it can be written, in WAL mode with
 // synchronous=FULL. Statements wait for a lock held elsewhere before they give up. Until releaseWalFiles,

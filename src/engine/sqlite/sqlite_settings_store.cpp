@@ -197,9 +197,8 @@ class SqliteSettingsStore final : public SettingsStore {
 };
 
 std::unique_ptr<SettingsStore> tryOpen(const std::filesystem::path& file, Problem& problem) {
-  Db db = sqlite::open(file.string(), problem);
-  if (!db || !sqlite::checkForUse(db.get(), problem) ||
-      !sqlite::ensureTable(db.get(), kTable, kTableDefinition, problem)) {
+  Db db = sqlite::openForUse(file.string(), problem);
+  if (!db || !sqlite::ensureTable(db.get(), kTable, kTableDefinition, problem)) {
     return nullptr;
   }
   sqlite::releaseWalFiles(db.get());
@@ -212,11 +211,17 @@ std::unique_ptr<SettingsStore> tryOpen(const std::filesystem::path& file, Proble
     return nullptr;
   }
   const bool readOnly = sqlite::readOnly(db.get());
+  // A run killed on these files left changes in the WAL, which cannot be read without its index beside it.
+  const std::string wal = file.string() + "-wal";
+  std::error_code ec;
+  const bool walUnread = sqlite::immutable(db.get()) && std::filesystem::file_size(wal, ec) > 0 && !ec;
   auto store =
       std::make_unique<SqliteSettingsStore>(std::move(db), std::move(select), std::move(upsert), std::move(list));
   if (readOnly) {
-    Log::debug("Settings: " + file.string() +
-               " can be read but not written; progress made in this run is kept in memory until the game quits");
+    Log::debug(
+        "Settings: " + file.string() + " can be read but not written" +
+        (walUnread ? " (and is read without the last changes in " + wal + ", which need a file made beside it)" : "") +
+        "; progress made in this run is kept in memory until the game quits");
     store->toldReadOnly();
   }
   return store;
