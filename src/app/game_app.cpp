@@ -29,6 +29,7 @@
 #include "engine/random.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/screen.h"
+#include "engine/settings_system.h"
 #include "engine/sqlite/sqlite_analytics_outbox.h"
 #include "engine/sqlite/sqlite_settings_store.h"
 #include "engine/ui/button_script.h"
@@ -180,8 +181,10 @@ int runWorld(const Options& options, WindowLoop* window,
     start.presses = presses;
     recorder = &installReplayRecorder(world, std::move(start));
   }
-  // Delivers the analytics outbox a little every frame, in the late work.
+  // Delivers the analytics outbox a little every frame, in the late work, and commits the settings writes that
+  // wait for their file.
   engine::installAnalyticsSystem(world);
+  engine::installSettingsSystem(world);
   world.setSceneBuilder(sceneFor(options, character));
   world.loadScene();
   int status = 0;

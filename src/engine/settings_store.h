@@ -1,5 +1,6 @@
 // The settings store: the game's only persistent state, integer and string values under case-sensitive keys.
-// Every write is committed at once; reads name the default returned while a key is absent.
+// Every write reads back at once and is committed at once, or, while the file is out of reach for a moment, at a
+// later frame; no write makes a frame wait. Reads name the default returned while a key is absent.
 #pragma once
 
 #include <memory>
@@ -30,6 +31,9 @@ class SettingsStore {
   // Every key with its value, in the byte order of the keys: what a match leaves behind, for its state
   // hash, and what a replay starts from.
   virtual std::vector<SettingsEntry> entries() const = 0;
+  // Called once a frame (installSettingsSystem): commits the writes that wait for the file, without waiting
+  // for it. A store kept in memory has nothing to do.
+  virtual void commitWaiting() {}
 };
 
 // The store the game reads and writes; the app installs the persisted one, tests an in-memory one.

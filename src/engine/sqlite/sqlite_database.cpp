@@ -166,8 +166,10 @@ bool readOnly(sqlite3* db) { return sqlite3_db_readonly(db, "main") == 1; }
 
 bool immutable(sqlite3* db) { return sqlite3_uri_boolean(sqlite3_db_filename(db, "main"), "immutable", 0) != 0; }
 
+void waitForLocks(sqlite3* db, bool wait) { sqlite3_busy_timeout(db, wait ? kBusyTimeoutMs : 0); }
+
 bool checkForUse(sqlite3* db, Problem& problem) {
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  waitForLocks(db, true);
   persistWal(db, 1);
 
   // A file that is not a database at all fails here too ("file is not a database").

@@ -101,10 +101,14 @@ bool readOnly(sqlite3* db);
 bool immutable(sqlite3* db);
 
 // Makes a freshly opened file fit for the game: whole, and, when it can be written, in WAL mode with
-// synchronous=FULL. Statements wait for a lock held elsewhere before they give up. Until releaseWalFiles,
-// closing the connection keeps the -wal and -shm files, so a file that fails moves aside together with them,
-// as they were. False with `problem` set when the file cannot be used.
+// synchronous=FULL. Statements wait for a lock held elsewhere before they give up (waitForLocks). Until
+// releaseWalFiles, closing the connection keeps the -wal and -shm files, so a file that fails moves aside together with
+// them, as they were. False with `problem` set when the file cannot be used.
 bool checkForUse(sqlite3* db, Problem& problem);
+
+// Whether statements wait (up to a quarter of a second) for a lock held by another program before they give up.
+// Opening waits; the game's writes in a frame must not.
+void waitForLocks(sqlite3* db, bool wait);
 
 // Lets closing the connection tidy away the -wal and -shm files again, once the file is known to be good.
 void releaseWalFiles(sqlite3* db);

@@ -1,4 +1,4 @@
-// The settings store on SQLite: one small table in settings.db, every write its own committed transaction.
+// The settings store on SQLite: one small table in settings.db, read whole at opening and written key by key.
 //
 // Schema, created on first open and checked to the letter at every later one:
 //   CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID
@@ -6,9 +6,16 @@
 // type: a STRICT table keeps an ANY value exactly as bound, so the text "7" never turns into the number 7.
 // Reading a key as the other type returns the caller's default, as for a missing key.
 //
-// A write that cannot be committed (a read-only file, a full disk, a lock held by another program) is kept in
-// memory: the game reads back what it wrote, so a level won still counts in this run, and every later write
-// tries to commit it again. Each cause of failure is logged once.
+// Reads never touch the file: the table is read once when the store opens, and every write is kept beside it, as
+// this store is the file's only writer while the game runs (the data folder's lock keeps other copies out). So the
+// game reads back what it wrote at once, whether the file has taken it yet or not.
+//
+// Writes never wait for the file on a frame. Each is committed at once when the file is free; one that meets a
+// lock held by another program (a backup, a viewer of the file) waits in memory with every later one, and all
+// that wait are committed together, in one transaction, at the first frame the file takes them (commitWaiting,
+// called once a frame). A full disk is tried again the same way. Every commit of the store is in commitTogether. What
+// still waits when the game quits is tried once more, waiting a moment for the lock; what even that cannot commit is
+// lost with the run, and told.
 #include "engine/sqlite/sqlite_settings_store.h"
 
 #include <limits>
@@ -34,180 +41,184 @@ constexpr const char* kFileName = "settings.db";
 
 constexpr const char* kTable = "settings";
 constexpr const char* kTableDefinition = "(key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID";
-constexpr const char* kSelect = "SELECT value FROM settings WHERE key = ?1";
-constexpr const char* kList = "SELECT key, value FROM settings ORDER BY key";
+constexpr const char* kList = "SELECT key, value FROM settings";
 constexpr const char* kUpsert =
     "INSERT INTO settings (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 
+// Frames that writes may wait for a lock held by another program before the log says so: a quarter of a second
+// at 60 frames a second, what a statement used to wait for a lock in the frame. A lock held for a moment (a
+// backup passing by) is waited out without a line.
+constexpr int kFramesBeforeALockIsTold = 15;
+
 using Value = std::variant<int, std::string>;
+
+// The column as the game's int, when it holds a 32-bit integer.
+std::optional<int> intColumn(sqlite3_stmt* statement, int column) {
+  if (sqlite3_column_type(statement, column) != SQLITE_INTEGER) return std::nullopt;
+  const sqlite3_int64 value = sqlite3_column_int64(statement, column);
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+std::optional<std::string> textColumn(sqlite3_stmt* statement, int column) {
+  if (sqlite3_column_type(statement, column) != SQLITE_TEXT) return std::nullopt;
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+using Values = std::map<std::string, Value, std::less<>>;
+
+// The whole table as the reads see it. A value no read of the game can take (a number beyond 32 bits, written by
+// another program) is left out, and reads as absent.
+bool readTable(sqlite3* db, Values& values, Problem& problem) {
+  Statement list;
+  if (!sqlite::prepare(db, kList, list, problem)) return false;
+  int rc = SQLITE_ROW;
+  while ((rc = sqlite3_step(list.get())) == SQLITE_ROW) {
+    const std::string key = textColumn(list.get(), 0).value_or("");
+    if (const auto number = intColumn(list.get(), 1)) {
+      values.insert_or_assign(key, *number);
+    } else if (auto text = textColumn(list.get(), 1)) {
+      values.insert_or_assign(key, std::move(*text));
+    }
+  }
+  if (rc == SQLITE_DONE) return true;
+  problem = sqlite::problemOf(db);
+  return false;
+}
+
+struct Statements {
+  Statement begin, upsert, commit, rollback;
+};
 
 class SqliteSettingsStore final : public SettingsStore {
  public:
-  SqliteSettingsStore(Db db, Statement select, Statement upsert, Statement list)
-      : db_(std::move(db)), select_(std::move(select)), upsert_(std::move(upsert)), list_(std::move(list)) {}
+  SqliteSettingsStore(Db db, Statements statements, Values values)
+      : db_(std::move(db)), s_(std::move(statements)), values_(std::move(values)) {
+    sqlite::waitForLocks(db_.get(), false);
+  }
 
-  // For a file that can only be read: the line that says so at opening stands for every write refused later.
-  void toldReadOnly() { failures_.told(SQLITE_READONLY); }
+  ~SqliteSettingsStore() override {
+    if (waiting_.empty()) return;
+    // Quitting is no frame: a lock that is let go within a moment is waited for.
+    sqlite::waitForLocks(db_.get(), true);
+    const int rc = commitTogether();
+    if (rc == SQLITE_DONE) return;
+    Log::debug("Settings: " + std::to_string(waiting_.size()) + " change(s) of this run, \"" + waiting_.front().first +
+               "\" first, cannot be saved as the game quits (" + sqlite3_errstr(rc) + "); they are lost");
+  }
+
+  // For a file that can only be read: the line that says so at opening stands for every write, which is only
+  // kept in memory.
+  void toldReadOnly() {
+    readOnly_ = true;
+    failures_.told(SQLITE_READONLY);
+  }
 
   int getInt(std::string_view key, int defaultValue) const override {
-    if (const auto kept = unsaved_.find(key); kept != unsaved_.end()) {
-      const int* value = std::get_if<int>(&kept->second);
-      return value ? *value : defaultValue;
-    }
-    const int* value = std::get_if<int>(&held(key));
+    const auto found = values_.find(key);
+    const int* value = found == values_.end() ? nullptr : std::get_if<int>(&found->second);
     return value ? *value : defaultValue;
   }
 
   std::string getString(std::string_view key, const std::string& defaultValue) const override {
-    if (const auto kept = unsaved_.find(key); kept != unsaved_.end()) {
-      const std::string* value = std::get_if<std::string>(&kept->second);
-      return value ? *value : defaultValue;
-    }
-    const std::string* value = std::get_if<std::string>(&held(key));
+    const auto found = values_.find(key);
+    const std::string* value = found == values_.end() ? nullptr : std::get_if<std::string>(&found->second);
     return value ? *value : defaultValue;
   }
 
-  bool hasKey(std::string_view key) const override {
-    if (unsaved_.find(key) != unsaved_.end()) return true;
-    return !std::holds_alternative<Absent>(held(key));
-  }
+  bool hasKey(std::string_view key) const override { return values_.find(key) != values_.end(); }
 
   void setInt(std::string_view key, int value) override { save(key, value); }
 
   void setString(std::string_view key, const std::string& value) override { save(key, value); }
 
   std::vector<SettingsEntry> entries() const override {
-    // What the file holds, with the values it has not taken yet over it, as the reads see them.
-    std::map<std::string, Value, std::less<>> seen;
-    {
-      const StatementUse use(list_.get());
-      int rc = SQLITE_ROW;
-      std::string last;
-      while ((rc = sqlite3_step(list_.get())) == SQLITE_ROW) {
-        last = textColumn(list_.get(), 0).value_or("");
-        // A value no read of the game can see (a number beyond 32 bits, written by another program) is left
-        // out, as the reads leave it out.
-        if (const auto number = intColumn(list_.get(), 1)) {
-          seen.insert_or_assign(last, *number);
-        } else if (auto text = textColumn(list_.get(), 1)) {
-          seen.insert_or_assign(last, std::move(*text));
-        }
-      }
-      if (rc != SQLITE_DONE) report("cannot list the keys after", last, rc);
-    }
-    for (const auto& [key, value] : unsaved_) seen.insert_or_assign(key, value);
     std::vector<SettingsEntry> listed;
-    for (const auto& [key, value] : seen) listed.push_back({key, value});
+    for (const auto& [key, value] : values_) listed.push_back({key, value});
     return listed;
   }
 
+  void commitWaiting() override {
+    if (waiting_.empty()) return;
+    const int rc = commitTogether();
+    if (rc == SQLITE_DONE) {
+      waiting_.clear();
+      framesLocked_ = 0;
+      return;
+    }
+    const bool locked = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+    framesLocked_ = locked ? framesLocked_ + 1 : 0;
+    if (!locked || framesLocked_ >= kFramesBeforeALockIsTold) {
+      failures_.report(rc, "Settings: cannot save \"" + waiting_.front().first + "\" (" + sqlite3_errstr(rc) +
+                               "); the game goes on with what it has in memory and saves it once the file takes it");
+    }
+  }
+
  private:
-  // The column as the game's int, when it holds a 32-bit integer.
-  static std::optional<int> intColumn(sqlite3_stmt* statement, int column) {
-    if (sqlite3_column_type(statement, column) != SQLITE_INTEGER) return std::nullopt;
-    const sqlite3_int64 value = sqlite3_column_int64(statement, column);
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
-    return static_cast<int>(value);
-  }
+  using Write = std::pair<std::string, Value>;
 
-  static std::optional<std::string> textColumn(sqlite3_stmt* statement, int column) {
-    if (sqlite3_column_type(statement, column) != SQLITE_TEXT) return std::nullopt;
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
-  }
-
-  // A key's value as the file holds it. Absent also stands for a row whose value no read can take (an integer
-  // beyond 32 bits), which the reads answer with their default as for a missing key.
-  struct Absent {};
-  using Held = std::variant<Absent, int, std::string>;
-
-  // The game reads some keys every frame, and each read of the file costs a transaction with its locks. This
-  // store is the file's only writer while the game runs (the data folder's lock keeps other copies out), so
-  // what it read or committed once still holds. A read that failed is asked again the next time.
-  const Held& held(std::string_view key) const {
-    if (const auto known = held_.find(key); known != held_.end()) return known->second;
-    const StatementUse use(select_.get());
-    bool failed = false;
-    Held value = Absent{};
-    if (find(key, failed)) {
-      if (auto number = intColumn(select_.get(), 0)) {
-        value = *number;
-      } else if (auto text = textColumn(select_.get(), 0)) {
-        value = std::move(*text);
-      }
-    }
-    if (failed) {
-      unheld_ = std::move(value);
-      return unheld_;
-    }
-    return held_.insert_or_assign(std::string(key), std::move(value)).first->second;
-  }
-
-  // Steps the select for the key; true when its row is current.
-  bool find(std::string_view key, bool& failed) const {
-    int rc = bindText(select_.get(), 1, key);
-    if (rc == SQLITE_OK) rc = sqlite3_step(select_.get());
-    if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc == SQLITE_ROW;
-    report("cannot read", key, rc);
-    failed = true;
-    return false;
-  }
-
-  // The value waits in memory until it is committed, together with any earlier ones still waiting.
+  // The value reads back at once, and waits to be committed with every write still waiting (a later write of a
+  // key takes the place of an earlier one: they are committed together).
   void save(std::string_view key, Value value) {
-    unsaved_.insert_or_assign(std::string(key), std::move(value));
-    for (auto kept = unsaved_.begin(); kept != unsaved_.end();) {
-      const int rc = commit(kept->first, kept->second);
-      if (rc != SQLITE_DONE) {
-        report("cannot save", kept->first, rc);
-        return;
-      }
-      held_.insert_or_assign(kept->first, std::visit([](const auto& saved) { return Held{saved}; }, kept->second));
-      kept = unsaved_.erase(kept);
-    }
+    values_.insert_or_assign(std::string(key), value);
+    if (readOnly_) return;
+    std::erase_if(waiting_, [&](const Write& write) { return write.first == key; });
+    waiting_.emplace_back(std::string(key), std::move(value));
+    commitWaiting();
   }
 
-  // Outside an explicit transaction the one statement is its own transaction: committed when step returns.
-  int commit(std::string_view key, const Value& value) {
-    const StatementUse use(upsert_.get());
-    int rc = bindText(upsert_.get(), 1, key);
+  // Commits the waiting writes in one transaction, in their order: the file takes all of them or none.
+  // SQLITE_DONE, or why not.
+  int commitTogether() {
+    int rc = step(s_.begin);
+    for (auto write = waiting_.begin(); rc == SQLITE_DONE && write != waiting_.end(); ++write) {
+      rc = upsert(write->first, write->second);
+    }
+    if (rc == SQLITE_DONE) rc = step(s_.commit);
+    // A commit refused (a lock, a full disk) leaves the transaction open: it is undone, to be tried again whole.
+    if (rc != SQLITE_DONE && sqlite3_get_autocommit(db_.get()) == 0) step(s_.rollback);
+    return rc;
+  }
+
+  static int step(const Statement& statement) {
+    const StatementUse use(statement.get());
+    return sqlite3_step(statement.get());
+  }
+
+  int upsert(std::string_view key, const Value& value) {
+    const StatementUse use(s_.upsert.get());
+    int rc = bindText(s_.upsert.get(), 1, key);
     if (rc == SQLITE_OK) {
-      rc = std::holds_alternative<int>(value) ? sqlite3_bind_int(upsert_.get(), 2, std::get<int>(value))
-                                              : bindText(upsert_.get(), 2, std::get<std::string>(value));
+      rc = std::holds_alternative<int>(value) ? sqlite3_bind_int(s_.upsert.get(), 2, std::get<int>(value))
+                                              : bindText(s_.upsert.get(), 2, std::get<std::string>(value));
     }
-    return rc == SQLITE_OK ? sqlite3_step(upsert_.get()) : rc;
-  }
-
-  void report(const char* what, std::string_view key, int rc) const {
-    failures_.report(rc, std::string("Settings: ") + what + " \"" + std::string(key) + "\" (" + sqlite3_errstr(rc) +
-                             "); the game goes on with what it has in memory");
+    return rc == SQLITE_OK ? sqlite3_step(s_.upsert.get()) : rc;
   }
 
   // Declared first so it is closed last, after its statements are finalised.
   Db db_;
-  Statement select_;
-  Statement upsert_;
-  Statement list_;
-  // Values written in this run that the file has not taken yet, by key.
-  std::map<std::string, Value, std::less<>> unsaved_;
-  // What the file holds, as far as this store has read or committed it.
-  mutable std::map<std::string, Held, std::less<>> held_;
-  mutable Held unheld_;  // the answer of a read that failed
-  mutable sqlite::FailureLog failures_;
+  Statements s_;
+  // Every key as the reads see it: the file's table as read at opening, with every write of this run over it.
+  Values values_;
+  // Writes the file has not taken yet, in the order they were made, each key once.
+  std::vector<Write> waiting_;
+  bool readOnly_ = false;
+  int framesLocked_ = 0;  // frames in a row the waiting writes met a lock
+  sqlite::FailureLog failures_;
 };
 
 std::unique_ptr<SettingsStore> tryOpen(const std::filesystem::path& file, Problem& problem) {
   Db db = sqlite::openForUse(file.string(), problem);
-  if (!db || !sqlite::ensureTable(db.get(), kTable, kTableDefinition, problem)) {
-    return nullptr;
-  }
+  if (!db || !sqlite::ensureTable(db.get(), kTable, kTableDefinition, problem)) return nullptr;
   sqlite::releaseWalFiles(db.get());
 
-  Statement select;
-  Statement upsert;
-  Statement list;
-  if (!sqlite::prepare(db.get(), kSelect, select, problem) || !sqlite::prepare(db.get(), kUpsert, upsert, problem) ||
-      !sqlite::prepare(db.get(), kList, list, problem)) {
+  Values values;
+  Statements s;
+  if (!readTable(db.get(), values, problem) || !sqlite::prepare(db.get(), "BEGIN IMMEDIATE", s.begin, problem) ||
+      !sqlite::prepare(db.get(), kUpsert, s.upsert, problem) ||
+      !sqlite::prepare(db.get(), "COMMIT", s.commit, problem) ||
+      !sqlite::prepare(db.get(), "ROLLBACK", s.rollback, problem)) {
     return nullptr;
   }
   const bool readOnly = sqlite::readOnly(db.get());
@@ -215,8 +226,7 @@ std::unique_ptr<SettingsStore> tryOpen(const std::filesystem::path& file, Proble
   const std::string wal = file.string() + "-wal";
   std::error_code ec;
   const bool walUnread = sqlite::immutable(db.get()) && std::filesystem::file_size(wal, ec) > 0 && !ec;
-  auto store =
-      std::make_unique<SqliteSettingsStore>(std::move(db), std::move(select), std::move(upsert), std::move(list));
+  auto store = std::make_unique<SqliteSettingsStore>(std::move(db), std::move(s), std::move(values));
   if (readOnly) {
     Log::debug(
         "Settings: " + file.string() + " can be read but not written" +
