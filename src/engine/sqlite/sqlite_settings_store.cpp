@@ -2,9 +2,16 @@
 //
 // Schema, created on first open and checked to the letter at every later one:
 //   CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID
-// A value is an INTEGER (a 32-bit signed int, as the game writes them) or TEXT, and its storage class is its
-// type: a STRICT table keeps an ANY value exactly as bound, so the text "7" never turns into the number 7.
-// Reading a key as the other type returns the caller's default, as for a missing key.
+// The game writes a value as an INTEGER (a 32-bit signed int) or TEXT, and a STRICT table keeps an ANY value
+// exactly as bound, so the text "7" the game wrote never turns into the number 7. A value another program left
+// is read as far as it can be: an integer beyond 32 bits as the nearest bound, a REAL as its whole part (7.5 reads
+// 7), text as text or, read as a number, as the number it spells (numberOfText); a BLOB reads as absent.
+//
+// A value the game writes over is kept when no read of the written type could take it (a blob, or text that
+// spells no number under a number): the same transaction copies it to the table
+//   CREATE TABLE unreadable (key TEXT NOT NULL, value ANY NOT NULL, replaced INTEGER NOT NULL) STRICT
+// with the unix time it was written over, made the first time it is needed, and one line says so. The settings
+// table keeps only the game's keys, so the state a replay checks is not changed by it.
 //
 // Reads never touch the file: the table is read once when the store opens, and every write is kept beside it, as
 // this store is the file's only writer while the game runs (the data folder's lock keeps other copies out). So the
@@ -18,6 +25,8 @@
 // lost with the run, and told.
 #include "engine/sqlite/sqlite_settings_store.h"
 
+#include <algorithm>
+#include <ctime>
 #include <limits>
 #include <map>
 #include <optional>
@@ -44,6 +53,10 @@ constexpr const char* kTableDefinition = "(key TEXT PRIMARY KEY NOT NULL, value 
 constexpr const char* kList = "SELECT key, value FROM settings";
 constexpr const char* kUpsert =
     "INSERT INTO settings (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
+constexpr const char* kUnreadableTable =
+    "CREATE TABLE IF NOT EXISTS unreadable (key TEXT NOT NULL, value ANY NOT NULL, replaced INTEGER NOT NULL) STRICT";
+constexpr const char* kKeepAside =
+    "INSERT INTO unreadable (key, value, replaced) SELECT key, value, ?2 FROM settings WHERE key = ?1";
 
 // Frames that writes may wait for a lock held by another program before the log says so: a quarter of a second
 // at 60 frames a second, what a statement used to wait for a lock in the frame. A lock held for a moment (a
@@ -52,34 +65,59 @@ constexpr int kFramesBeforeALockIsTold = 15;
 
 using Value = std::variant<int, std::string>;
 
-// The column as the game's int, when it holds a 32-bit integer.
-std::optional<int> intColumn(sqlite3_stmt* statement, int column) {
-  if (sqlite3_column_type(statement, column) != SQLITE_INTEGER) return std::nullopt;
-  const sqlite3_int64 value = sqlite3_column_int64(statement, column);
-  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+using Values = std::map<std::string, Value, std::less<>>;
+
+// A value the file holds that the game did not write, where a read of one type or both cannot take it.
+struct Foreign {
+  bool readsAsInt;   // false: text that spells no number, or a blob
+  bool readsAsText;  // false: a blob
+  std::string what;  // for the log: "text of 5 bytes", "a blob of 4 bytes"
+};
+using Foreigns = std::map<std::string, Foreign, std::less<>>;
+
+int nearestInt(sqlite3_int64 value) {
+  return static_cast<int>(
+      std::clamp<sqlite3_int64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// The whole part of a REAL; beyond 32 bits the nearest bound. (SQLite stores no NaN: it would be NULL.)
+int nearestInt(double value) {
+  if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
   return static_cast<int>(value);
 }
 
-std::optional<std::string> textColumn(sqlite3_stmt* statement, int column) {
-  if (sqlite3_column_type(statement, column) != SQLITE_TEXT) return std::nullopt;
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-  return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+std::string bytesOf(sqlite3_stmt* statement, int column) {
+  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+  return std::string(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(statement, column)));
 }
 
-using Values = std::map<std::string, Value, std::less<>>;
-
-// The whole table as the reads see it. A value no read of the game can take (a number beyond 32 bits, written by
-// another program) is left out, and reads as absent.
-bool readTable(sqlite3* db, Values& values, Problem& problem) {
+// The whole table as the reads see it, and what of it they cannot take.
+bool readTable(sqlite3* db, Values& values, Foreigns& foreigns, Problem& problem) {
   Statement list;
   if (!sqlite::prepare(db, kList, list, problem)) return false;
   int rc = SQLITE_ROW;
   while ((rc = sqlite3_step(list.get())) == SQLITE_ROW) {
-    const std::string key = textColumn(list.get(), 0).value_or("");
-    if (const auto number = intColumn(list.get(), 1)) {
-      values.insert_or_assign(key, *number);
-    } else if (auto text = textColumn(list.get(), 1)) {
-      values.insert_or_assign(key, std::move(*text));
+    std::string key = bytesOf(list.get(), 0);
+    switch (sqlite3_column_type(list.get(), 1)) {
+      case SQLITE_INTEGER:
+        values.insert_or_assign(std::move(key), nearestInt(sqlite3_column_int64(list.get(), 1)));
+        break;
+      case SQLITE_FLOAT:
+        values.insert_or_assign(std::move(key), nearestInt(sqlite3_column_double(list.get(), 1)));
+        break;
+      case SQLITE_TEXT: {
+        std::string text = bytesOf(list.get(), 1);
+        if (!numberOfText(text)) {
+          foreigns.insert_or_assign(key, Foreign{false, true, "text of " + std::to_string(text.size()) + " bytes"});
+        }
+        values.insert_or_assign(std::move(key), std::move(text));
+        break;
+      }
+      default:
+        foreigns.insert_or_assign(
+            std::move(key),
+            Foreign{false, false, "a blob of " + std::to_string(bytesOf(list.get(), 1).size()) + " bytes"});
     }
   }
   if (rc == SQLITE_DONE) return true;
@@ -93,8 +131,8 @@ struct Statements {
 
 class SqliteSettingsStore final : public SettingsStore {
  public:
-  SqliteSettingsStore(Db db, Statements statements, Values values)
-      : db_(std::move(db)), s_(std::move(statements)), values_(std::move(values)) {
+  SqliteSettingsStore(Db db, Statements statements, Values values, Foreigns foreigns)
+      : db_(std::move(db)), s_(std::move(statements)), values_(std::move(values)), foreigns_(std::move(foreigns)) {
     sqlite::waitForLocks(db_.get(), false);
   }
 
@@ -104,7 +142,7 @@ class SqliteSettingsStore final : public SettingsStore {
     sqlite::waitForLocks(db_.get(), true);
     const int rc = commitTogether();
     if (rc == SQLITE_DONE) return;
-    Log::debug("Settings: " + std::to_string(waiting_.size()) + " change(s) of this run, \"" + waiting_.front().first +
+    Log::debug("Settings: " + std::to_string(waiting_.size()) + " change(s) of this run, \"" + waiting_.front().key +
                "\" first, cannot be saved as the game quits (" + sqlite3_errstr(rc) + "); they are lost");
   }
 
@@ -117,14 +155,16 @@ class SqliteSettingsStore final : public SettingsStore {
 
   int getInt(std::string_view key, int defaultValue) const override {
     const auto found = values_.find(key);
-    const int* value = found == values_.end() ? nullptr : std::get_if<int>(&found->second);
-    return value ? *value : defaultValue;
+    if (found == values_.end()) return defaultValue;
+    if (const int* value = std::get_if<int>(&found->second)) return *value;
+    return numberOfText(std::get<std::string>(found->second)).value_or(defaultValue);
   }
 
   std::string getString(std::string_view key, const std::string& defaultValue) const override {
     const auto found = values_.find(key);
-    const std::string* value = found == values_.end() ? nullptr : std::get_if<std::string>(&found->second);
-    return value ? *value : defaultValue;
+    if (found == values_.end()) return defaultValue;
+    if (const std::string* value = std::get_if<std::string>(&found->second)) return *value;
+    return std::to_string(std::get<int>(found->second));
   }
 
   bool hasKey(std::string_view key) const override { return values_.find(key) != values_.end(); }
@@ -150,21 +190,39 @@ class SqliteSettingsStore final : public SettingsStore {
     const bool locked = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
     framesLocked_ = locked ? framesLocked_ + 1 : 0;
     if (!locked || framesLocked_ >= kFramesBeforeALockIsTold) {
-      failures_.report(rc, "Settings: cannot save \"" + waiting_.front().first + "\" (" + sqlite3_errstr(rc) +
+      failures_.report(rc, "Settings: cannot save \"" + waiting_.front().key + "\" (" + sqlite3_errstr(rc) +
                                "); the game goes on with what it has in memory and saves it once the file takes it");
     }
   }
 
  private:
-  using Write = std::pair<std::string, Value>;
+  struct Write {
+    std::string key;
+    Value value;
+    // What the file holds under the key that no read of the value's type could take, kept aside before the
+    // write: "text of 5 bytes", or empty.
+    std::string keepsAside;
+  };
 
   // The value reads back at once, and waits to be committed with every write still waiting (a later write of a
   // key takes the place of an earlier one: they are committed together).
   void save(std::string_view key, Value value) {
-    values_.insert_or_assign(std::string(key), value);
+    Write write{std::string(key), value, ""};
+    if (const auto foreign = foreigns_.find(key); foreign != foreigns_.end()) {
+      // Once written, the key holds the game's own value.
+      const bool readable =
+          std::holds_alternative<int>(value) ? foreign->second.readsAsInt : foreign->second.readsAsText;
+      if (!readable) write.keepsAside = foreign->second.what;
+      foreigns_.erase(foreign);
+    }
+    values_.insert_or_assign(write.key, std::move(value));
     if (readOnly_) return;
-    std::erase_if(waiting_, [&](const Write& write) { return write.first == key; });
-    waiting_.emplace_back(std::string(key), std::move(value));
+    std::erase_if(waiting_, [&](const Write& earlier) {
+      if (earlier.key != key) return false;
+      if (write.keepsAside.empty()) write.keepsAside = earlier.keepsAside;
+      return true;
+    });
+    waiting_.push_back(std::move(write));
     commitWaiting();
   }
 
@@ -173,12 +231,34 @@ class SqliteSettingsStore final : public SettingsStore {
   int commitTogether() {
     int rc = step(s_.begin);
     for (auto write = waiting_.begin(); rc == SQLITE_DONE && write != waiting_.end(); ++write) {
-      rc = upsert(write->first, write->second);
+      if (!write->keepsAside.empty()) rc = keepAside(write->key);
+      if (rc == SQLITE_DONE) rc = upsert(write->key, write->value);
     }
     if (rc == SQLITE_DONE) rc = step(s_.commit);
     // A commit refused (a lock, a full disk) leaves the transaction open: it is undone, to be tried again whole.
     if (rc != SQLITE_DONE && sqlite3_get_autocommit(db_.get()) == 0) step(s_.rollback);
+    if (rc != SQLITE_DONE) return rc;
+    for (const Write& write : waiting_) {
+      if (write.keepsAside.empty()) continue;
+      Log::debug("Settings: \"" + write.key + "\" held " + write.keepsAside + " that the game cannot read as " +
+                 (std::holds_alternative<int>(write.value) ? "a number" : "text") +
+                 "; it is kept in the table unreadable of " + sqlite3_db_filename(db_.get(), "main") +
+                 " and the game's value is written in its place");
+    }
     return rc;
+  }
+
+  // Copies the key's value as the file holds it to the table unreadable, made the first time. SQLITE_DONE, or why
+  // not.
+  int keepAside(const std::string& key) {
+    Problem problem;
+    Statement keep;
+    if (!sqlite::exec(db_.get(), kUnreadableTable, problem) || !sqlite::prepare(db_.get(), kKeepAside, keep, problem)) {
+      return problem.code;
+    }
+    int rc = bindText(keep.get(), 1, key);
+    if (rc == SQLITE_OK) rc = sqlite3_bind_int64(keep.get(), 2, static_cast<sqlite3_int64>(std::time(nullptr)));
+    return rc == SQLITE_OK ? sqlite3_step(keep.get()) : rc;
   }
 
   static int step(const Statement& statement) {
@@ -201,6 +281,8 @@ class SqliteSettingsStore final : public SettingsStore {
   Statements s_;
   // Every key as the reads see it: the file's table as read at opening, with every write of this run over it.
   Values values_;
+  // The keys whose value in the file some read cannot take, until the game writes them.
+  Foreigns foreigns_;
   // Writes the file has not taken yet, in the order they were made, each key once.
   std::vector<Write> waiting_;
   bool readOnly_ = false;
@@ -214,8 +296,10 @@ std::unique_ptr<SettingsStore> tryOpen(const std::filesystem::path& file, Proble
   sqlite::releaseWalFiles(db.get());
 
   Values values;
+  Foreigns foreigns;
   Statements s;
-  if (!readTable(db.get(), values, problem) || !sqlite::prepare(db.get(), "BEGIN IMMEDIATE", s.begin, problem) ||
+  if (!readTable(db.get(), values, foreigns, problem) ||
+      !sqlite::prepare(db.get(), "BEGIN IMMEDIATE", s.begin, problem) ||
       !sqlite::prepare(db.get(), kUpsert, s.upsert, problem) ||
       !sqlite::prepare(db.get(), "COMMIT", s.commit, problem) ||
       !sqlite::prepare(db.get(), "ROLLBACK", s.rollback, problem)) {
@@ -226,7 +310,8 @@ std::unique_ptr<SettingsStore> tryOpen(const std::filesystem::path& file, Proble
   const std::string wal = file.string() + "-wal";
   std::error_code ec;
   const bool walUnread = sqlite::immutable(db.get()) && std::filesystem::file_size(wal, ec) > 0 && !ec;
-  auto store = std::make_unique<SqliteSettingsStore>(std::move(db), std::move(s), std::move(values));
+  auto store =
+      std::make_unique<SqliteSettingsStore>(std::move(db), std::move(s), std::move(values), std::move(foreigns));
   if (readOnly) {
     Log::debug(
         "Settings: " + file.string() + " can be read but not written" +
