@@ -58,10 +58,10 @@ constexpr const char* kUnreadableTable =
 constexpr const char* kKeepAside =
     "INSERT INTO unreadable (key, value, replaced) SELECT key, value, ?2 FROM settings WHERE key = ?1";
 
-// Frames that writes may wait for a lock held by another program before the log says so: a quarter of a second
-// at 60 frames a second, what a statement used to wait for a lock in the frame. A lock held for a moment (a
-// backup passing by) is waited out without a line.
-constexpr int kFramesBeforeALockIsTold = 15;
+// Tries to commit (one a frame, and one at each write) that writes may meet a lock held by another program before
+// the log says so: a quarter of a second at 60 frames a second, what a statement used to wait for a lock in the
+// frame. A lock held for a moment (a backup passing by) is waited out without a line.
+constexpr int kTriesBeforeALockIsTold = 15;
 
 using Value = std::variant<int, std::string>;
 
@@ -184,12 +184,12 @@ class SqliteSettingsStore final : public SettingsStore {
     const int rc = commitTogether();
     if (rc == SQLITE_DONE) {
       waiting_.clear();
-      framesLocked_ = 0;
+      triesLocked_ = 0;
       return;
     }
     const bool locked = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
-    framesLocked_ = locked ? framesLocked_ + 1 : 0;
-    if (!locked || framesLocked_ >= kFramesBeforeALockIsTold) {
+    triesLocked_ = locked ? triesLocked_ + 1 : 0;
+    if (!locked || triesLocked_ >= kTriesBeforeALockIsTold) {
       failures_.report(rc, "Settings: cannot save \"" + waiting_.front().key + "\" (" + sqlite3_errstr(rc) +
                                "); the game goes on with what it has in memory and saves it once the file takes it");
     }
@@ -286,7 +286,7 @@ class SqliteSettingsStore final : public SettingsStore {
   // Writes the file has not taken yet, in the order they were made, each key once.
   std::vector<Write> waiting_;
   bool readOnly_ = false;
-  int framesLocked_ = 0;  // frames in a row the waiting writes met a lock
+  int triesLocked_ = 0;  // tries in a row at which the waiting writes met a lock
   sqlite::FailureLog failures_;
 };
 
