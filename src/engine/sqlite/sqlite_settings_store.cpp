@@ -20,9 +20,9 @@
 // Writes never wait for the file on a frame. Each is committed at once when the file is free; one that meets a
 // lock held by another program (a backup, a viewer of the file) waits in memory with every later one, and all
 // that wait are committed together, in one transaction, at the first frame the file takes them (commitWaiting,
-// called once a frame). A full disk is tried again the same way. Every commit of the store is in commitTogether. What
-// still waits when the game quits is tried once more, waiting a moment for the lock; what even that cannot commit is
-// lost with the run, and told.
+// called once a frame). A full disk is tried again the same way. What still waits when the game quits is tried
+// once more, waiting a moment for the lock; what even that cannot commit is lost with the run, and told. Every
+// commit of the store is made in commitTogether.
 #include "engine/sqlite/sqlite_settings_store.h"
 
 #include <algorithm>
