@@ -30,6 +30,7 @@
 #include "engine/random.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/screen.h"
+#include "engine/settings_system.h"
 #include "engine/sqlite/sqlite_analytics_outbox.h"
 #include "engine/sqlite/sqlite_settings_store.h"
 #include "engine/ui/button_script.h"
@@ -176,8 +177,10 @@ int runWorld(const Options& options, WindowLoop* window,
   if (options.record) {
     recorder = &installReplayRecorder(world, recordingStart(options, seed));
   }
-  // Delivers the analytics outbox a little every frame, in the late work.
+  // Delivers the analytics outbox a little every frame, in the late work, and commits the settings writes that
+  // wait for their file.
   engine::installAnalyticsSystem(world);
+  engine::installSettingsSystem(world);
   world.setSceneBuilder(sceneFor(options, character));
   world.loadScene();
   int status = 0;

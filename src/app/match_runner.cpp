@@ -17,6 +17,7 @@
 #include "engine/handle.h"
 #include "engine/random.h"
 #include "engine/settings_store.h"
+#include "engine/settings_system.h"
 #include "engine/ui/button_script.h"
 #include "game_flow/game_config.h"
 #include "game_flow/game_manager.h"
@@ -113,6 +114,7 @@ MatchSummary playOneMatch(const Options& options, const engine::SceneBuilder& sc
     recorder = &installReplayRecorder(world, std::move(start));
   }
   engine::installAnalyticsSystem(world);
+  engine::installSettingsSystem(world);
   world.setSceneBuilder(scene);
   world.loadScene();
 

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <deque>
@@ -242,6 +243,33 @@ TEST_F(JsonLinesReporting, ALineTornByACrashIsWrittenWholeOnce) {
   auto restarted = reporter(engine::openSqliteAnalyticsOutbox(folder.path()));
   ASSERT_TRUE(pollUntil(*restarted, [&] { return restarted->outbox().events().empty(); }));
   EXPECT_EQ(fileText(file), earlier + "\n" + R"({"id":"torn","name":"level_start"})" + "\n");
+}
+
+// A link in the file's place would have the game append to, and cut the last line off, a file elsewhere; a pipe
+// is no file. Neither is written: the event waits in the outbox, and its attempts say why.
+TEST_F(JsonLinesReporting, ALinkOrAPipeInTheFilesPlaceIsNeverWrittenAndTheEventWaits) {
+  TempFolder outside;
+  const fs::path elsewhere = outside.path() / "notes.txt";
+  std::ofstream(elsewhere) << "someone's notes\nthe last line, without its newline";
+  for (const bool pipe : {false, true}) {
+    fs::remove(file);
+    if (pipe) {
+      ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    } else {
+      fs::create_symlink(elsewhere, file);
+    }
+    auto sender = reporter(engine::openMemoryAnalyticsOutbox());
+    sender->reportEvent("level_start", {{"level", 1}});
+    sender->flush();
+    ASSERT_TRUE(pollUntil(*sender, [&] {
+      const auto events = sender->outbox().events();
+      return !events.empty() && events[0].attempts >= 2;
+    })) << (pipe ? "pipe" : "link");
+    const auto events = sender->outbox().events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_NE(events[0].lastError.find(file.string()), std::string::npos) << events[0].lastError;
+  }
+  EXPECT_EQ(linesOf(elsewhere), (std::vector<std::string>{"someone's notes", "the last line, without its newline"}));
 }
 
 TEST(AnalyticsReporter, AFailedEventIsTriedAgainAndLaterEventsWaitBehindIt) {

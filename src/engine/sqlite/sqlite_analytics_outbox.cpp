@@ -137,10 +137,9 @@ class SqliteAnalyticsOutbox final : public AnalyticsOutbox {
 
 // `file` is a path, or ":memory:" for a database that lives only as long as the outbox.
 std::unique_ptr<AnalyticsOutbox> tryOpen(const std::string& file, bool inMemory, Problem& problem) {
-  Db db = sqlite::open(file, problem);
+  Db db = inMemory ? sqlite::open(file, problem) : sqlite::openForUse(file, problem);
   if (!db) return nullptr;
   if (!inMemory) {
-    if (!sqlite::checkForUse(db.get(), problem)) return nullptr;
     // Delivered events must leave the outbox, or every start would send them again: a file that cannot be
     // written is left for a start that can.
     if (sqlite::readOnly(db.get())) {
