@@ -17,6 +17,7 @@
 #include <string>
 #include <variant>
 
+#include "engine/data_commits.h"
 #include "engine/log.h"
 #include "engine/null/memory_settings_store.h"
 #include "engine/sqlite/sqlite_database.h"
@@ -164,6 +165,7 @@ class SqliteSettingsStore final : public SettingsStore {
       }
       held_.insert_or_assign(kept->first, std::visit([](const auto& saved) { return Held{saved}; }, kept->second));
       kept = unsaved_.erase(kept);
+      noteDataCommitted();
     }
   }
 
