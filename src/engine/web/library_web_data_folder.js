@@ -6,29 +6,48 @@ mergeInto(LibraryManager.library, {
   // with a failed transaction is made by the next one (a stale -wal file must never come back).
   $seesawDataFolder: {mount: null, stored: {}},
 
+  // Takes the folder for this tab, then mounts and reads it in; `callback` gets (user, error text or 0,
+  // taken): taken is 1 when another tab of this browser has the folder (the C side frees the text).
   seesaw_data_folder_load__deps: ['$IDBFS', '$FS', '$callUserCallback', '$seesawDataFolder'],
   seesaw_data_folder_load: function(pathPointer, callback, user) {
     var path = UTF8ToString(pathPointer);
-    // The callback gets the error's text (the C side frees it), or 0.
-    var done = function(error) {
+    var done = function(error, taken) {
       callUserCallback(function() {
-        {{{ makeDynCall('vii', 'callback') }}}(user, error ? allocateUTF8(String(error.message || error)) : 0);
+        var text = error ? allocateUTF8(String(error.message || error)) : 0;
+        {{{ makeDynCall('viii', 'callback') }}}(user, text, taken ? 1 : 0);
       });
     };
-    try {
-      FS.mkdirTree(path);
-      seesawDataFolder.mount = FS.mount(IDBFS, {}, path).mount;
-    } catch (e) {
-      return done(e);
-    }
-    FS.syncfs(true, function(error) {
-      if (!error) {
-        // After a load the folder holds exactly what IndexedDB holds.
-        IDBFS.getLocalSet(seesawDataFolder.mount, function(e, local) {
-          if (!e) Object.keys(local.entries).forEach(function(path) { seesawDataFolder.stored[path] = true; });
-        });
+    var load = function() {
+      try {
+        FS.mkdirTree(path);
+        seesawDataFolder.mount = FS.mount(IDBFS, {}, path).mount;
+      } catch (e) {
+        return done(e, false);
       }
-      done(error);
+      FS.syncfs(true, function(error) {
+        if (!error) {
+          // After a load the folder holds exactly what IndexedDB holds.
+          IDBFS.getLocalSet(seesawDataFolder.mount, function(e, local) {
+            if (!e) Object.keys(local.entries).forEach(function(path) { seesawDataFolder.stored[path] = true; });
+          });
+        }
+        done(error, false);
+      });
+    };
+    // One tab at a time on the folder, as one copy of the game natively: two tabs would each save their own
+    // progress over the other's. A Web Lock, held until the tab goes; where the browser has none (a page
+    // not served from a secure origin), the folder is not kept from a second tab. The three seconds' wait
+    // lets a reloaded page's lock go with the page before, as the new one starts.
+    if (typeof navigator != 'object' || !navigator.locks || typeof AbortController == 'undefined') return load();
+    var waited = new AbortController();
+    var giveUp = setTimeout(function() { waited.abort(); }, 3000);
+    navigator.locks.request('seesaw-duel ' + path, {signal: waited.signal}, function() {
+      clearTimeout(giveUp);
+      load();
+      return new Promise(function() {});
+    }).catch(function(e) {
+      if (e && e.name == 'AbortError') done('another tab of this browser has the game open', true);
+      else load();
     });
   },
 

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -17,7 +18,7 @@
 #include "engine/web/web_page.h"
 
 extern "C" {
-void seesaw_data_folder_load(const char* path, void (*callback)(void*, char*), void* user);
+void seesaw_data_folder_load(const char* path, void (*callback)(void*, char*, int), void* user);
 int seesaw_data_folder_save(void (*callback)(void*, char*), void* user);
 void seesaw_data_folder_expose(int (*saved)());
 }
@@ -110,10 +111,15 @@ int everythingSaved() {
   return state.loaded && state.schedule.saved() ? 1 : 0;
 }
 
-void folderLoaded(void* user, char* error) {
-  auto* loaded = static_cast<std::function<void()>*>(user);
+void folderLoaded(void* user, char* error, int taken) {
+  const std::unique_ptr<std::function<void()>> loaded(static_cast<std::function<void()>*>(user));
   const std::string problem = takeError(error);
   DataFolder& state = folder();
+  if (taken) {
+    Log::debug("Seesaw Duel cannot start: " + problem + "; close it to play here");
+    endProgram(1);
+    return;
+  }
   if (problem.empty()) {
     state.loaded = true;
     Log::debug("The data folder is read in from IndexedDB");
@@ -125,7 +131,6 @@ void folderLoaded(void* user, char* error) {
                "): the game starts afresh, and its progress lasts as long as this tab");
   }
   (*loaded)();
-  delete loaded;
 }
 
 }  // namespace

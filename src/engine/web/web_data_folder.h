@@ -22,7 +22,10 @@ namespace engine::web {
 // Mounts `folder` (made absolute) on IndexedDB and reads in the files it holds there, then calls `loaded`,
 // from the page's event loop: the game's first frame must wait for it. A folder that cannot be read in (no
 // IndexedDB, as in some private windows) is said in one log line; the game then starts on an empty folder
-// whose progress lasts as long as the tab. Once per program.
+// whose progress lasts as long as the tab. One tab of a browser at a time has the folder, as one copy of the
+// game natively: a second tab says so in one log line ("Seesaw Duel cannot start: another tab of this
+// browser has the game open; ...") and the program ends with status 1 without calling `loaded`. Once per
+// program.
 void loadDataFolder(const std::filesystem::path& folder, std::function<void()> loaded);
 
 // Saves now what waits to be saved (the page is going out of sight); nothing when nothing waits.
