@@ -124,7 +124,6 @@ void folderLoaded(void* user, char* error, int taken) {
     state.loaded = true;
     Log::debug("The data folder is read in from IndexedDB");
     setDataCommitListener(written);
-    seesaw_data_folder_expose(everythingSaved);
     watchPage();
   } else {
     Log::debug("Cannot read the data folder from IndexedDB (" + problem +
@@ -136,6 +135,7 @@ void folderLoaded(void* user, char* error, int taken) {
 }  // namespace
 
 void loadDataFolder(const std::filesystem::path& path, std::function<void()> loaded) {
+  seesaw_data_folder_expose(everythingSaved);
   std::error_code error;
   const std::filesystem::path absolute = std::filesystem::absolute(path, error);
   seesaw_data_folder_load((error ? path : absolute).c_str(), folderLoaded,

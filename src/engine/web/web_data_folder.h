@@ -11,7 +11,7 @@
 //
 // Hooks for the page's tests: the log lines "Saved to IndexedDB" after each save and "Cannot save to
 // IndexedDB (...)" once for a failure; Module.seesawSaved() is true once every committed write is in
-// IndexedDB and no save is under way.
+// IndexedDB and no save is under way (never where the folder could not be read in).
 #pragma once
 
 #include <filesystem>
