@@ -1,9 +1,12 @@
 // UTF-8 text one character at a time, for what must look at text from outside (names, file contents,
-// URLs) letter by letter: the log's escaping, names cut to a number of characters, labels cut to a width.
+// URLs) letter by letter: the log's escaping, names cut to a number of characters, labels cut to a width,
+// the fonts and emoji pictures a text needs.
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::utf8 {
 
@@ -26,5 +29,10 @@ bool isLayoutMark(char32_t point);
 std::size_t characterCount(std::string_view text);
 // The text's first `count` characters.
 std::string_view firstCharacters(std::string_view text, std::size_t count);
+
+// The code points of a text, an invalid byte read as one U+FFFD.
+std::vector<char32_t> codePoints(std::string_view text);
+// One code point as UTF-8 (U+FFFD for one beyond Unicode or a surrogate).
+std::string encode(char32_t point);
 
 }  // namespace engine::utf8

@@ -64,7 +64,7 @@ std::string idOfLine(const std::string& line) {
   return id != parsed.end() && id->is_string() ? id->get<std::string>() : "";
 }
 
-class JsonLinesDelivery final : public AnalyticsDelivery {
+class JsonLinesDelivery final : public BlockingAnalyticsDelivery {
  public:
   explicit JsonLinesDelivery(fs::path file) : file_(std::move(file)) {}
 
@@ -144,7 +144,7 @@ class JsonLinesDelivery final : public AnalyticsDelivery {
 
 }  // namespace
 
-std::unique_ptr<AnalyticsDelivery> makeJsonLinesDelivery(const fs::path& file) {
+std::unique_ptr<BlockingAnalyticsDelivery> makeJsonLinesDelivery(const fs::path& file) {
   return std::make_unique<JsonLinesDelivery>(file);
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/data_commits.h"
 #include "engine/log.h"
 #include "engine/sqlite/sqlite_database.h"
 
@@ -64,13 +65,16 @@ struct Statements {
 
 class SqliteAnalyticsOutbox final : public AnalyticsOutbox {
  public:
-  SqliteAnalyticsOutbox(Db db, Statements statements) : db_(std::move(db)), s_(std::move(statements)) {}
+  // `inDataFolder`: a file there, whose every committed change is told (engine/data_commits.h).
+  SqliteAnalyticsOutbox(Db db, Statements statements, bool inDataFolder)
+      : db_(std::move(db)), s_(std::move(statements)), inDataFolder_(inDataFolder) {}
 
   std::int64_t add(const std::string& id, const std::string& body) override {
     const StatementUse use(s_.insert.get());
     int rc = bindText(s_.insert.get(), 1, id);
     if (rc == SQLITE_OK) rc = bindText(s_.insert.get(), 2, body);
     if (!done(rc == SQLITE_OK ? sqlite3_step(s_.insert.get()) : rc, "cannot store an event")) return 0;
+    committed();
     return sqlite3_last_insert_rowid(db_.get());
   }
 
@@ -95,7 +99,7 @@ class SqliteAnalyticsOutbox final : public AnalyticsOutbox {
   void remove(std::int64_t sequence) override {
     const StatementUse use(s_.remove.get());
     sqlite3_bind_int64(s_.remove.get(), 1, sequence);
-    done(sqlite3_step(s_.remove.get()), "cannot remove a delivered event");
+    if (done(sqlite3_step(s_.remove.get()), "cannot remove a delivered event")) committed();
   }
 
   void recordFailure(std::int64_t sequence, const std::string& error) override {
@@ -114,11 +118,15 @@ class SqliteAnalyticsOutbox final : public AnalyticsOutbox {
   }
 
  private:
+  void committed() const {
+    if (inDataFolder_) noteDataCommitted();
+  }
+
   void update(const Statement& statement, std::int64_t sequence, const std::string& text) {
     const StatementUse use(statement.get());
     sqlite3_bind_int64(statement.get(), 1, sequence);
     const int rc = bindText(statement.get(), 2, text);
-    done(rc == SQLITE_OK ? sqlite3_step(statement.get()) : rc, "cannot record a delivery attempt");
+    if (done(rc == SQLITE_OK ? sqlite3_step(statement.get()) : rc, "cannot record a delivery attempt")) committed();
   }
 
   // True when the statement ran to its end. Failures (a full disk, a lock held by another program) are
@@ -132,6 +140,7 @@ class SqliteAnalyticsOutbox final : public AnalyticsOutbox {
   // Declared first so it is closed last, after its statements are finalised.
   Db db_;
   Statements s_;
+  bool inDataFolder_;
   sqlite::FailureLog failures_;
 };
 
@@ -157,7 +166,7 @@ std::unique_ptr<AnalyticsOutbox> tryOpen(const std::string& file, bool inMemory,
         std::pair{kRecordFailure, &s.recordFailure}, std::pair{kReject, &s.reject}, std::pair{kAll, &s.all}}) {
     if (!sqlite::prepare(db.get(), sql, *statement, problem)) return nullptr;
   }
-  return std::make_unique<SqliteAnalyticsOutbox>(std::move(db), std::move(s));
+  return std::make_unique<SqliteAnalyticsOutbox>(std::move(db), std::move(s), !inMemory);
 }
 
 std::unique_ptr<AnalyticsOutbox> inMemory(const std::string& why) {

@@ -33,6 +33,7 @@
 #include <string>
 #include <variant>
 
+#include "engine/data_commits.h"
 #include "engine/log.h"
 #include "engine/null/memory_settings_store.h"
 #include "engine/sqlite/sqlite_database.h"
@@ -238,6 +239,7 @@ class SqliteSettingsStore final : public SettingsStore {
     // A commit refused (a lock, a full disk) leaves the transaction open: it is undone, to be tried again whole.
     if (rc != SQLITE_DONE && sqlite3_get_autocommit(db_.get()) == 0) step(s_.rollback);
     if (rc != SQLITE_DONE) return rc;
+    noteDataCommitted();
     for (const Write& write : waiting_) {
       if (write.keepsAside.empty()) continue;
       Log::debug("Settings: \"" + write.key + "\" held " + write.keepsAside + " that the game cannot read as " +

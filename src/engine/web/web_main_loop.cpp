@@ -15,28 +15,34 @@ constexpr std::chrono::milliseconds kEarlyEnough{4};
 struct MainLoop {
   std::function<bool()> frame;
   std::function<std::chrono::steady_clock::time_point()> due;
-  std::function<int()> status;
+  std::function<void()> ended;
 };
 
-void animationFrame(void* argument) {
-  MainLoop& loop = *static_cast<MainLoop*>(argument);
+MainLoop& mainLoop() {
+  static MainLoop loop;
+  return loop;
+}
+
+void animationFrame() {
+  MainLoop& loop = mainLoop();
   if (std::chrono::steady_clock::now() + kEarlyEnough < loop.due()) return;
   if (loop.frame()) return;
   emscripten_cancel_main_loop();
-  emscripten_force_exit(loop.status());
+  // The run's end may destroy what the loop's functions reach: they go first.
+  const std::function<void()> ended = std::move(loop.ended);
+  loop = MainLoop{};
+  ended();
 }
 
 }  // namespace
 
 void runMainLoop(std::function<bool()> frame, std::function<std::chrono::steady_clock::time_point()> due,
-                 std::function<int()> status) {
-  // Lives as long as the page: the loop's callbacks reach it after this call has given up its stack.
-  static MainLoop loop;
-  loop = MainLoop{std::move(frame), std::move(due), std::move(status)};
-  // 0 frames a second: the browser's animation frames; true: this call never returns, and the caller's
-  // stack (the world, the window) stays as it is for the loop.
-  emscripten_set_main_loop_arg(animationFrame, &loop, 0, true);
-  __builtin_unreachable();
+                 std::function<void()> ended) {
+  mainLoop() = MainLoop{std::move(frame), std::move(due), std::move(ended)};
+  // 0 frames a second: the browser's animation frames. Not simulating an endless loop: that throws through
+  // the caller, and the exception handling of the wasm build restores the stack pointer at every frame it
+  // passes, so the caller's objects would lie in free stack that the next frames write over.
+  emscripten_set_main_loop(animationFrame, 0, false);
 }
 
 }  // namespace engine::web
