@@ -285,6 +285,36 @@ INSTANTIATE_TEST_SUITE_P(Locks, WritesMetByALock,
                          testing::Values(LockHeld{"ForAMoment", 5, 0}, LockHeld{"ForLonger", 40, 1}),
                          [](const testing::TestParamInfo<LockHeld>& info) { return std::string(info.param.name); });
 
+TEST(SqliteAnalyticsOutbox, ChangesMetByALockNeverMakeTheGameWaitAndAreSavedInTheirOrderOnceItIsLetGo) {
+  TempFolder folder;
+  const fs::path file = folder.path() / "analytics.db";
+  const LockWaits waits;
+  auto outbox = engine::openSqliteAnalyticsOutbox(folder.path());
+  const std::int64_t first = outbox->add("first", "{}");
+  ASSERT_GT(first, 0);
+  LogCapture log;
+  {
+    OtherConnection other(file);
+    other.holdWriteLock();
+    outbox->remove(first);  // delivered while the file is locked
+    outbox->add("second", "{\"n\":2}");
+    outbox->add("third", "{\"n\":3}");
+    EXPECT_FALSE(outbox->nextPending(first, 1000).has_value()) << "the waiting events are not in the file yet";
+    EXPECT_EQ(other.firstValue("SELECT count(*) FROM events"), "1");
+  }
+  EXPECT_EQ(waits.count(), 0) << "a change waited for the lock";
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("locked"), std::string::npos) << log.lines[0];
+  // The next use after the lock is let go saves them all, in the order they were made.
+  const std::vector<engine::StoredEvent> events = outbox->events();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].id, "second");
+  EXPECT_EQ(events[1].id, "third");
+  EXPECT_LT(events[0].sequence, events[1].sequence);
+  OtherConnection reader(file);
+  EXPECT_EQ(reader.firstValue("SELECT group_concat(id) FROM events"), "second,third");
+}
+
 TEST(SqliteSettingsStore, WritesStillWaitingAsTheGameQuitsWaitAMomentForTheLock) {
   TempFolder folder;
   const fs::path file = folder.path() / "settings.db";
