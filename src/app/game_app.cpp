@@ -1,10 +1,17 @@
 // The game's start-up and its frame loop: in the window, or headless on fixed 1/60 s frames; recording a
 // run, or replaying one on the frames it was recorded with.
+//
+// A run's parts (the replay, the data folder's lock, the window, the world) live in one GameRun on the heap,
+// and what follows the frames (the state line, the recording, closing the stores) is a continuation of the
+// window's run: in the browser the page runs the frames after runGame has returned, and its last frame ends
+// the run as the native loop's end does.
 #include "app/game_app.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <system_error>
@@ -12,6 +19,7 @@
 #include "app/environment_demo.h"
 #include "app/fun_demo.h"
 #include "app/game_systems.h"
+#include "app/headless_frame.h"
 #include "app/match_runner.h"
 #include "app/match_state_hash.h"
 #include "app/render_demo.h"
@@ -30,6 +38,7 @@
 #include "engine/render/render_scene.h"
 #include "engine/render/screen.h"
 #include "engine/sqlite/sqlite_analytics_outbox.h"
+#include "engine/settings_system.h"
 #include "engine/sqlite/sqlite_settings_store.h"
 #include "engine/ui/button_script.h"
 #include "engine/ui/pictures.h"
@@ -43,6 +52,10 @@
 #include "scene/acrobat_character.h"
 #include "scene/character_demo.h"
 #include "scene/scene_builder.h"
+#if defined(__EMSCRIPTEN__)
+#include "engine/web/web_data_folder.h"
+#include "engine/web/web_page.h"
+#endif
 
 namespace app {
 namespace {
@@ -141,15 +154,114 @@ int finishGameRun(const Options& options, const engine::World& world, const Repl
   return 0;
 }
 
-// Builds the scene and runs its frames in the window, or headless without one; the exit status.
-int runWorld(const Options& options, WindowLoop* window,
-             const std::shared_ptr<const engine::AnimatorController>& character, std::uint32_t seed,
-             const Replay* replay) {
-  engine::World world;
+// What a run holds from its start to its end.
+struct GameRun {
+  Options options;
+  Options run;  // the options with a replay's screen
+  std::optional<Replay> replay;
+  // Held until the stores are closed, at the run's end. A replay opens neither store.
+  std::optional<engine::DataFolderLock> dataLock;
+  std::shared_ptr<const engine::AnimatorController> character;
+  std::uint32_t seed = 0;
+  // The window outlives the world: the world's renderer and UI draw through it to the end.
+  std::unique_ptr<WindowLoop> window;
+  std::unique_ptr<engine::World> world;
+  const ReplayRecorder* recorder = nullptr;
+};
+
+// Readies everything up to the world: the replay, the log, the data folder and its stores, the assets, the
+// seed and the character. The exit status when the run cannot start.
+std::optional<int> prepare(GameRun& run) {
+  const Options& options = run.options;
+  // A replay is read before anything starts, so a damaged one stops the game in its one line.
+  if (options.replay) {
+    auto read = readReplayFile(*options.replay);
+    if (const auto* complaint = std::get_if<std::string>(&read)) {
+      std::fprintf(stderr, "seesaw: the replay %s %s\n", options.replay->c_str(), complaint->c_str());
+      return 2;
+    }
+    run.replay = std::get<Replay>(std::move(read));
+    if (options.atFrame.value_or(1) > run.replay->frames()) {
+      std::fprintf(stderr, "seesaw: --at-frame is after the last frame (%d) of the replay %s\n", run.replay->frames(),
+                   options.replay->c_str());
+      return 2;
+    }
+  }
+  run.run = options;
+  if (run.replay) run.run.size = run.replay->screen;
+
+  engine::Log::openFile((engine::logFolder(options.dataDir) / "seesaw.log").string());
+  const auto data = engine::dataFolder(options.dataDir);
+  if (!run.replay) {
+    run.dataLock.emplace(data);
+    if (run.dataLock->takenByAnotherCopy()) {
+      engine::Log::debug("Seesaw Duel cannot start: " + run.dataLock->problem());
+      engine::Log::closeFile();
+      return 1;
+    }
+    if (!run.dataLock->held()) {
+      engine::Log::debug("Seesaw Duel: " + run.dataLock->problem() +
+                         "; a second copy started on this data folder would not be kept away");
+    }
+  }
+  // Without a name for this build a cached picture could be another build's: then nothing is kept.
+  const std::string stamp = programStamp();
+  engine::Pictures::useCache(stamp.empty() ? std::filesystem::path{} : data / "pictures", stamp);
+  engine::installWebClient(engine::makeWebClient());
+  if (run.replay) {
+    // A replay plays on a copy of the progress it was recorded with, so it leaves the player's own as it
+    // was; and it reports nothing, as it is no match of the player's.
+    auto store = std::make_unique<engine::MemorySettingsStore>();
+    for (const engine::SettingsEntry& entry : run.replay->store) {
+      if (const int* number = std::get_if<int>(&entry.value)) {
+        store->setInt(entry.key, *number);
+      } else {
+        store->setString(entry.key, std::get<std::string>(entry.value));
+      }
+    }
+    engine::installSettings(std::move(store));
+  } else {
+    engine::installSettings(engine::openSqliteSettings(data));
+    engine::installAnalyticsReporter(engine::openSqliteAnalyticsOutbox(data), data, options.analyticsUrl);
+  }
+  game_flow::GameManager::debugKeys = run.replay ? run.replay->debugKeys : options.debugKeys;
+  presentation::AudioManager::logPlays = std::getenv("SEESAW_SOUND_LOG") != nullptr;
+  engine::setAssetsPath(options.assets.value_or(defaultAssets()));
+  engine::setInstalledAssetsPath(defaultAssets());
+  run.seed = run.replay ? run.replay->seed : options.seed.value_or(std::random_device{}());
+  engine::Random::seed(run.seed);
+  if (options.level) keys::write(keys::LEVEL, *options.level);
+  if (options.frameRate) keys::write(keys::FRAME_RATE, *options.frameRate);
+  // A recording that --replay could not play is refused before anything of the run is played.
+  if (options.record) {
+    if (const auto refusal = unrecordableStart(recordingStart(options, run.seed), options.frames)) {
+      std::fprintf(stderr, "seesaw: the replay %s cannot be recorded: %s\n", options.record->c_str(), refusal->c_str());
+      shutDownServices();
+      return 2;
+    }
+  }
+
+  // Every acrobat plays this controller; without it there is no game to start.
+  auto character = scene::loadCharacterController(engine::localAssetsPath());
+  if (!character) {
+    engine::Log::debug("Seesaw Duel cannot start: " + character.error);
+    shutDownServices();
+    return 1;
+  }
+  run.character = std::move(character.value);
+  return std::nullopt;
+}
+
+// Builds the world and its scene: in the window, or headless without one.
+void buildWorld(GameRun& run) {
+  const Options& options = run.run;
+  const Replay* replay = run.replay ? &*run.replay : nullptr;
+  run.world = std::make_unique<engine::World>();
+  engine::World& world = *run.world;
   // The render scene exists before any system runs, so nothing adds it while the world calls its systems.
   engine::RenderScene::of(world);
-  if (window) {
-    window->install(world, fingerFor(options, replay, true));
+  if (run.window) {
+    run.window->install(world, fingerFor(options, replay, true));
     installSimulation(world, false);
   } else {
     installHeadlessGame(world, fingerFor(options, replay, false));
@@ -171,124 +283,89 @@ int runWorld(const Options& options, WindowLoop* window,
     engine::ButtonScript& script = engine::installButtonScript(world);
     for (const ButtonPress& press : presses) script.press(press.button, press.frame);
   }
-  const ReplayRecorder* recorder = nullptr;
   if (options.record) {
-    Replay start;
-    start.seed = seed;
-    start.debugKeys = options.debugKeys;
-    start.store = engine::settings().entries();
-    start.presses = presses;
-    recorder = &installReplayRecorder(world, std::move(start));
+    run.recorder = &installReplayRecorder(world, recordingStart(options, run.seed));
   }
-  // Delivers the analytics outbox a little every frame, in the late work.
+  // Delivers the analytics outbox a little every frame, in the late work, and commits the settings writes that
+  // wait for their file.
   engine::installAnalyticsSystem(world);
-  world.setSceneBuilder(sceneFor(options, character));
+  engine::installSettingsSystem(world);
+  world.setSceneBuilder(sceneFor(options, run.character));
   world.loadScene();
-  int status = 0;
-  if (window) {
-    status = window->run(world, replay);
-  } else {
-    const int frames = replay ? replay->frames() : options.frames.value_or(kDefaultHeadlessFrames);
-    for (int frame = 0; frame < frames; ++frame) {
-      world.runFrame(replay ? replay->frameSeconds[static_cast<size_t>(frame)] : kHeadlessFrameSeconds);
+}
+
+// What follows the frames: the state line and the recording or the replay's check, the world's end, the
+// window's and the services'. The exit status: the frames' own unless the end finds a fault of its own.
+int finishRun(GameRun& run, int status) {
+  if (run.world) {
+    if (!run.options.demo) {
+      const int finished = finishGameRun(run.run, *run.world, run.recorder, run.replay ? &*run.replay : nullptr);
+      if (status == 0) status = finished;
     }
+    run.world->applicationQuit();
+    run.world.reset();
   }
-  if (!options.demo) {
-    const int finished = finishGameRun(options, world, recorder, replay);
-    if (status == 0) status = finished;
-  }
-  world.applicationQuit();
+  run.window.reset();
+  shutDownServices();
+  run.dataLock.reset();
   return status;
+}
+
+// The run after prepare: frames in the window or headless, matches, or the screenshot that cannot be taken;
+// `ended` gets the exit status once the run is over.
+void play(const std::shared_ptr<GameRun>& run, const std::function<void(int)>& ended) {
+  const Options& options = run->options;
+  run->window = options.headless ? nullptr : WindowLoop::open(run->run);
+  if (options.screenshot && !run->window) {
+    engine::Log::debug("No screenshot: OpenGL ES 3 cannot be started offscreen");
+    ended(finishRun(*run, 1));
+    return;
+  }
+  if (options.matches) {
+    const int status = runMatches(
+        options, [controller = run->character](engine::World& world) { scene::buildScene(world, controller); });
+    ended(finishRun(*run, status));
+    return;
+  }
+  buildWorld(*run);
+  if (run->window) {
+    run->window->run(*run->world, run->replay ? &*run->replay : nullptr,
+                     [run, ended](int status) { ended(finishRun(*run, status)); });
+    return;
+  }
+  const Replay* replay = run->replay ? &*run->replay : nullptr;
+  const int frames = replay ? replay->frames() : options.frames.value_or(kDefaultHeadlessFrames);
+  for (int frame = 0; frame < frames; ++frame) {
+    runHeadlessFrame(*run->world, replay ? replay->frameSeconds[static_cast<size_t>(frame)] : kHeadlessFrameSeconds);
+  }
+  ended(finishRun(*run, 0));
+}
+
+void startGame(const Options& options, const std::function<void(int)>& ended) {
+  auto run = std::make_shared<GameRun>();
+  run->options = options;
+  if (const auto status = prepare(*run)) {
+    ended(*status);
+    return;
+  }
+  play(run, ended);
 }
 
 }  // namespace
 
 int runGame(const Options& options) {
-  // A replay is read before anything starts, so a damaged one stops the game in its one line.
-  std::optional<Replay> replay;
-  if (options.replay) {
-    auto read = readReplayFile(*options.replay);
-    if (const auto* complaint = std::get_if<std::string>(&read)) {
-      std::fprintf(stderr, "seesaw: the replay %s %s\n", options.replay->c_str(), complaint->c_str());
-      return 2;
-    }
-    replay = std::get<Replay>(std::move(read));
-    if (options.atFrame.value_or(1) > replay->frames()) {
-      std::fprintf(stderr, "seesaw: --at-frame is after the last frame (%d) of the replay %s\n", replay->frames(),
-                   options.replay->c_str());
-      return 2;
-    }
+#if defined(__EMSCRIPTEN__)
+  if (engine::web::inPage()) {
+    // The page reads the data folder in from IndexedDB before the stores open; the frames then run after
+    // main has returned, and the run's end ends the program once the folder is saved.
+    engine::web::loadDataFolder(engine::dataFolder(options.dataDir),
+                                [options] { startGame(options, [](int status) { engine::web::endProgram(status); }); });
+    return 0;
   }
-  Options run = options;
-  if (replay) run.size = replay->screen;
-
-  engine::Log::openFile((engine::logFolder(options.dataDir) / "seesaw.log").string());
-  const auto data = engine::dataFolder(options.dataDir);
-  // Held until the stores are closed, at the end of this function. A replay opens neither store.
-  std::optional<engine::DataFolderLock> dataLock;
-  if (!replay) {
-    dataLock.emplace(data);
-    if (dataLock->takenByAnotherCopy()) {
-      engine::Log::debug("Seesaw Duel cannot start: " + dataLock->problem());
-      engine::Log::closeFile();
-      return 1;
-    }
-    if (!dataLock->held()) {
-      engine::Log::debug("Seesaw Duel: " + dataLock->problem() +
-                         "; a second copy started on this data folder would not be kept away");
-    }
-  }
-  // Without a name for this build a cached picture could be another build's: then nothing is kept.
-  const std::string stamp = programStamp();
-  engine::Pictures::useCache(stamp.empty() ? std::filesystem::path{} : data / "pictures", stamp);
-  engine::installWebClient(engine::makeWebClient());
-  if (replay) {
-    // A replay plays on a copy of the progress it was recorded with, so it leaves the player's own as it
-    // was; and it reports nothing, as it is no match of the player's.
-    auto store = std::make_unique<engine::MemorySettingsStore>();
-    for (const engine::SettingsEntry& entry : replay->store) {
-      if (const int* number = std::get_if<int>(&entry.value)) {
-        store->setInt(entry.key, *number);
-      } else {
-        store->setString(entry.key, std::get<std::string>(entry.value));
-      }
-    }
-    engine::installSettings(std::move(store));
-  } else {
-    engine::installSettings(engine::openSqliteSettings(data));
-    engine::installAnalyticsReporter(engine::openSqliteAnalyticsOutbox(data), data, options.analyticsUrl);
-  }
-  game_flow::GameManager::debugKeys = replay ? replay->debugKeys : options.debugKeys;
-  presentation::AudioManager::logPlays = std::getenv("SEESAW_SOUND_LOG") != nullptr;
-  engine::setAssetsPath(options.assets.value_or(defaultAssets()));
-  engine::setInstalledAssetsPath(defaultAssets());
-  const std::uint32_t seed = replay ? replay->seed : options.seed.value_or(std::random_device{}());
-  engine::Random::seed(seed);
-  if (options.level) keys::write(keys::LEVEL, *options.level);
-  if (options.frameRate) keys::write(keys::FRAME_RATE, *options.frameRate);
-
-  // Every acrobat plays this controller; without it there is no game to start.
-  const auto character = scene::loadCharacterController(engine::localAssetsPath());
-  if (!character) {
-    engine::Log::debug("Seesaw Duel cannot start: " + character.error);
-    shutDownServices();
-    return 1;
-  }
-
-  // The window outlives the world: the world's renderer and UI draw through it to the end.
-  std::unique_ptr<WindowLoop> window = options.headless ? nullptr : WindowLoop::open(run);
+#endif
   int status = 1;
-  if (options.screenshot && !window) {
-    engine::Log::debug("No screenshot: OpenGL ES 3 cannot be started offscreen");
-  } else if (options.matches) {
-    status = runMatches(options,
-                        [controller = character.value](engine::World& world) { scene::buildScene(world, controller); });
-  } else {
-    status = runWorld(run, window.get(), character.value, seed, replay ? &*replay : nullptr);
-  }
-  window.reset();
-
-  shutDownServices();
+  // Without a page every run, a window's too, ends inside this call.
+  startGame(options, [&status](int ended) { status = ended; });
   return status;
 }
 

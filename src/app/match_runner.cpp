@@ -9,6 +9,7 @@
 
 #include "app/booster_watch.h"
 #include "app/game_systems.h"
+#include "app/headless_frame.h"
 #include "app/match_state_hash.h"
 #include "app/replay_recorder.h"
 #include "app/stuck_watch.h"
@@ -16,7 +17,9 @@
 #include "engine/handle.h"
 #include "engine/random.h"
 #include "engine/settings_store.h"
+#include "engine/settings_system.h"
 #include "engine/ui/button_script.h"
+#include "game_flow/game_config.h"
 #include "game_flow/game_manager.h"
 #include "game_flow/settings_keys.h"
 #include "jumpers/ai_manager.h"
@@ -32,6 +35,8 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kFrameLimit = 10 * 60 * 60;
 // After the result, time for the end-of-match motion and the result panel, as a player would see them.
 constexpr int kFramesAfterResult = 120;
+// The result of a match whose level file could not be read or fetched: it was never played.
+constexpr const char* kLevelNotLoaded = "level not loaded";
 
 struct MatchSummary {
   int level = 0;
@@ -43,7 +48,7 @@ struct MatchSummary {
   // The AI's points in the last third of the match time: a curve that leaves the AI nothing to do late
   // in a match shows here as 0.
   int aiLatePoints = 0;
-  // A stuck match: what stood still, and where its replay went.
+  // A stuck match: what stood still, and where its replay went; a level not loaded: why.
   std::string report;
 };
 
@@ -58,16 +63,25 @@ void readScores(const game_flow::GameManager& director, const engine::World& wor
   if (aiScoreAtLastThird) summary.aiLatePoints = summary.aiScore - *aiScoreAtLastThird;
 }
 
-// The result as the director has just decided it: the level is raised at once by a win.
+// The result as the director has just decided it.
 void recordResult(const game_flow::GameManager& director, const engine::World& world,
                   const std::optional<int>& aiScoreAtLastThird, MatchSummary& summary) {
   readScores(director, world, aiScoreAtLastThird, summary);
-  const jumpers::PlayerManager* player = director.playerManager.get();
-  const jumpers::AIManager* ai = director.aiManager.get();
-  if (keys::read(keys::LEVEL) > summary.level) {
-    summary.result = ai && ai->isFailed ? "won (the AI failed)" : "won";
-  } else {
-    summary.result = player && player->isFailed ? "failed" : "lost";
+  switch (director.result) {
+    case game_flow::MatchResult::Won:
+      summary.result = "won";
+      break;
+    case game_flow::MatchResult::WonByAiFailure:
+      summary.result = "won (the AI failed)";
+      break;
+    case game_flow::MatchResult::Lost:
+      summary.result = "lost";
+      break;
+    case game_flow::MatchResult::Failed:
+      summary.result = "failed";
+      break;
+    case game_flow::MatchResult::Undecided:
+      break;
   }
 }
 
@@ -75,8 +89,6 @@ void recordResult(const game_flow::GameManager& director, const engine::World& w
 std::string saveStuckReplay(const ReplayRecorder& recorder, const engine::World& world,
                             const std::filesystem::path& folder, int number, int level, std::uint32_t seed) {
   Replay replay = recorder.replay();
-  // A menu answer noted after the last frame ran belongs to no frame of the recording.
-  std::erase_if(replay.presses, [&](const ButtonPress& press) { return press.frame > replay.frames(); });
   replay.state = matchStateHash(world);
   const std::filesystem::path file = folder / ("match-" + std::to_string(number) + "-level-" + std::to_string(level) +
                                                "-seed-" + std::to_string(seed) + ".replay.json");
@@ -102,6 +114,7 @@ MatchSummary playOneMatch(const Options& options, const engine::SceneBuilder& sc
     recorder = &installReplayRecorder(world, std::move(start));
   }
   engine::installAnalyticsSystem(world);
+  engine::installSettingsSystem(world);
   world.setSceneBuilder(scene);
   world.loadScene();
 
@@ -117,8 +130,14 @@ MatchSummary playOneMatch(const Options& options, const engine::SceneBuilder& sc
   engine::Handle<game_flow::GameManager> decided;
   bool isDecided = false;
   for (int frame = 0; frame < kFrameLimit && framesLeftAfterResult > 0; ++frame) {
-    world.runFrame(kFrameSeconds);
+    runHeadlessFrame(world, kFrameSeconds);
     if (isDecided && !decided) break;
+    // Without its level file there is no match to play; the line below the summary says why.
+    if (const auto* config = game_flow::GameConfig::instance.get(); config != nullptr && !config->loadError.empty()) {
+      summary.result = kLevelNotLoaded;
+      summary.report = "  " + config->loadError + "\n";
+      break;
+    }
     game_flow::GameManager* director = game_flow::GameManager::instance.get();
     if (director != nullptr && director != playing.get()) {
       playing = director;
@@ -180,7 +199,8 @@ int runMatches(const Options& options, const engine::SceneBuilder& scene, std::F
                  s.result.c_str(), s.playerScore, s.aiScore, s.seconds, s.boosters.c_str(), s.aiLatePoints);
     std::fputs(s.report.c_str(), out);
     std::fflush(out);
-    if (s.result == "stuck") status = 1;
+    // Matches that could not be played to a result fail the run, once every line has been printed.
+    if (s.result == "stuck" || s.result == "unfinished" || s.result == kLevelNotLoaded) status = 1;
   }
   return status;
 }

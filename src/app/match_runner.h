@@ -8,8 +8,11 @@
 // and the line reports the last match director, the one that decided. A match with no result after ten
 // minutes of frames is "unfinished". The StuckWatch ends a match that stands still for 30 s: "lesson
 // unanswered" when a lesson waits for the finger (the idle player), "stuck" when nothing on screen can set it
-// going again; a stuck match also prints what stood still (and where its replay went, with --stuck-replays),
-// and makes the run's exit status 1 once every match has been printed.
+// going again; a stuck match also prints what stood still (and where its replay went, with --stuck-replays).
+// A match whose level file cannot be read or fetched (after the real time the network is given, see
+// headless_frame.h) is "level not loaded", with the reason under it. A run with a match that is unfinished,
+// stuck or not loaded, one that could not be played to a result, exits with status 1 once every match has
+// been printed.
 #pragma once
 
 #include <cstdio>

@@ -22,16 +22,22 @@ using nlohmann::ordered_json;
 
 // What the first field says, so a file that is not a replay at all is told apart from a damaged one.
 constexpr std::string_view kGame = "Seesaw Duel replay";
-// About four and a half hours at 60 frames a second.
-constexpr std::int64_t kMostFrames = 1'000'000;
 // A frame's real seconds: a window that was asleep may have waited long, but never more than a day.
 constexpr double kLongestFrame = 86400.0;
 // Pointer pixels: a finger held and dragged out of the window keeps being reported beyond its edges.
 constexpr double kFarthestPointer = 65536.0;
 constexpr std::int64_t kMostTouches = 64;
-constexpr size_t kMostStoreEntries = 1000;
-constexpr size_t kLongestKey = 256;
-constexpr size_t kLongestText = 4096;
+// The store is the player's as the run found it, and its replay carries it whole: an older game or a hand
+// may have left long names, long keys, an empty key or many keys in it. These bounds are far past any of
+// the game's own (a few dozen keys, names of a dozen letters); they only keep a doctored file's sums
+// ordinary, and a store beyond them is refused by --record before its run starts.
+constexpr size_t kMostStoreEntries = 100'000;
+constexpr size_t kLongestStoreKey = 4096;
+constexpr size_t kLongestStoreText = 1u << 20;
+// A key's name in the key table ("Space", "Escape").
+constexpr size_t kLongestKeyName = 64;
+// What one frame can type: a few keys and a paste, which the window cuts at 256 bytes.
+constexpr size_t kLongestTyping = 4096;
 constexpr size_t kMostPresses = 10000;
 constexpr size_t kLongestButtonName = 256;
 // No replay of the game's is near this; a bigger file is not read at all.
@@ -199,7 +205,7 @@ void readStore(Checker& check, const json* list, Replay& replay) {
     const std::string where = nth("store entry", i);
     const json& item = (*list)[i];
     if (!check.objectOf(item, {"key", "int", "text"}, where)) return;
-    const auto key = check.text(check.field(item, "key", where), 1, kLongestKey, where + ": \"key\"");
+    const auto key = check.text(check.field(item, "key", where), 0, kLongestStoreKey, where + ": \"key\"");
     if (!key) return;
     if (!replay.store.empty() && !(replay.store.back().key < *key)) {
       check.fail(where + ": the keys are not each once and in byte order");
@@ -213,7 +219,7 @@ void readStore(Checker& check, const json* list, Replay& replay) {
       const auto number = check.whole(&item["int"], std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
                                       where + ": \"int\"");
       if (number) replay.store.push_back({*key, static_cast<int>(*number)});
-    } else if (auto value = check.text(&item["text"], 0, kLongestText, where + ": \"text\"")) {
+    } else if (auto value = check.text(&item["text"], 0, kLongestStoreText, where + ": \"text\"")) {
       replay.store.push_back({*key, std::move(*value)});
     }
   }
@@ -272,7 +278,7 @@ void readKeys(Checker& check, const json* list, std::int64_t frames, Replay& rep
     const json& item = (*list)[i];
     if (!check.objectOf(item, {"frame", "key"}, where)) return;
     const auto frame = check.whole(check.field(item, "frame", where), 1, frames, where + ": \"frame\"");
-    const auto name = check.text(check.field(item, "key", where), 1, kLongestKey, where + ": \"key\"");
+    const auto name = check.text(check.field(item, "key", where), 1, kLongestKeyName, where + ": \"key\"");
     if (!frame || !name) return;
     size_t index = 0;
     while (index < kKeyCount && engine::kKeyNames[index].name != *name) ++index;
@@ -298,7 +304,7 @@ void readTyping(Checker& check, const json* list, std::int64_t frames, Replay& r
     if (!check.objectOf(item, {"frame", "text"}, where)) return;
     const std::int64_t first = replay.typing.empty() ? 1 : replay.typing.back().frame + 1;
     const auto frame = check.whole(check.field(item, "frame", where), first, frames, where + ": \"frame\"");
-    auto text = check.text(check.field(item, "text", where), 1, kLongestText, where + ": \"text\"");
+    auto text = check.text(check.field(item, "text", where), 1, kLongestTyping, where + ": \"text\"");
     if (!frame || !text) return;
     replay.typing.push_back({static_cast<int>(*frame), std::move(*text)});
   }
@@ -335,6 +341,43 @@ void readPresses(Checker& check, const json* list, std::int64_t frames, Replay& 
     if (!frame || !button) return;
     replay.presses.push_back({static_cast<int>(*frame), std::move(*button)});
   }
+}
+
+// What `replay` lost on its way through its own text, which was read back as `read`: the writer keeps
+// text that is not UTF-8 with replacement characters, so the file would play other progress or presses.
+std::string lostInWriting(const Replay& replay, const Replay& read) {
+  const auto first = [](const auto& wrote, const auto& got) {
+    size_t at = 0;
+    while (at < wrote.size() && at < got.size() && wrote[at] == got[at]) ++at;
+    return at;
+  };
+  const std::string notText = " is not UTF-8 text, which a replay file cannot hold";
+  if (const size_t at = first(replay.store, read.store); at < replay.store.size()) {
+    return nth("store entry", at) + " (" + shown(json(replay.store[at].key)) + ")" + notText;
+  }
+  if (const size_t at = first(replay.typing, read.typing); at < replay.typing.size()) {
+    return nth("typing", at) + notText;
+  }
+  if (const size_t at = first(replay.presses, read.presses); at < replay.presses.size()) {
+    return nth("button press", at) + notText;
+  }
+  return "it does not read back as it was written";
+}
+
+std::optional<std::string> refusalOf(const Replay& replay, const std::string& text) {
+  if (text.size() > kLargestFile) {
+    return "it would be " + std::to_string(text.size()) + " bytes, and a replay file is at most " +
+           std::to_string(kLargestFile >> 20) + " MiB";
+  }
+  auto read = parseReplay(text);
+  if (auto* complaint = std::get_if<std::string>(&read)) {
+    // The game's own text is JSON of this format: only its contents can be refused.
+    constexpr std::string_view kDamaged = "is damaged: ";
+    if (complaint->starts_with(kDamaged)) complaint->erase(0, kDamaged.size());
+    return std::move(*complaint);
+  }
+  if (const Replay& back = std::get<Replay>(read); back != replay) return lostInWriting(replay, back);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -444,7 +487,7 @@ std::variant<Replay, std::string> parseReplay(std::string_view text) {
     if (width && height) replay.screen = {static_cast<int>(*width), static_cast<int>(*height)};
   }
   readStore(check, check.field(file, "store", top), replay);
-  const auto frames = check.whole(check.field(file, "frames", top), 1, kMostFrames, "\"frames\"");
+  const auto frames = check.whole(check.field(file, "frames", top), 1, kMostReplayFrames, "\"frames\"");
   if (frames) {
     readFrameSeconds(check, check.field(file, "frameSeconds", top), *frames, replay);
     readFinger(check, check.field(file, "finger", top), *frames, replay);
@@ -482,11 +525,15 @@ std::variant<Replay, std::string> readReplayFile(const std::filesystem::path& fi
   return parseReplay(text);
 }
 
+std::optional<std::string> replayRefusal(const Replay& replay) { return refusalOf(replay, replayText(replay)); }
+
 std::optional<std::string> writeReplayFile(const std::filesystem::path& file, const Replay& replay) {
+  const std::string text = replayText(replay);
+  if (auto refusal = refusalOf(replay, text)) return "cannot be written: " + *refusal;
   const std::filesystem::path partial = file.string() + ".partial";
   {
     std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out << replayText(replay);
+    out << text;
     out.close();
     if (!out) {
       std::error_code ignored;

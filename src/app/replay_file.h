@@ -21,6 +21,9 @@ namespace app {
 // The one format this game writes and reads; a file of any other is refused.
 inline constexpr int kReplayFormat = 1;
 
+// The most frames a replay holds: about four and a half hours at 60 frames a second.
+inline constexpr int kMostReplayFrames = 1'000'000;
+
 // The finger from `frame` on: down or up, where, and how many touches. A change is kept when the finger
 // goes down or up, when the count of touches changes, and when a held finger moves; a finger that is up is
 // read nowhere but at its release, so its hovering is not kept.
@@ -103,7 +106,12 @@ std::variant<Replay, std::string> parseReplay(std::string_view text);
 // Reads and checks the file; the complaint names no file, the caller does.
 std::variant<Replay, std::string> readReplayFile(const std::filesystem::path& file);
 
-// Writes the file whole or not at all (through a temporary file beside it); the error when it cannot.
+// Why a file of `replay` would not play it: what --replay would say of its text (without "is damaged"), or
+// the part a replay file cannot carry as it is (text that is not UTF-8). Nothing when it would play alike.
+std::optional<std::string> replayRefusal(const Replay& replay);
+
+// Writes the file whole or not at all (through a temporary file beside it); the error when it cannot, or
+// when --replay would not play what it holds (see replayRefusal), so no recording is one that cannot play.
 std::optional<std::string> writeReplayFile(const std::filesystem::path& file, const Replay& replay);
 
 }  // namespace app

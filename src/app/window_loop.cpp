@@ -23,6 +23,8 @@
 #include "game_flow/settings_keys.h"
 #if defined(__EMSCRIPTEN__)
 #include "engine/web/web_main_loop.h"
+#include "engine/web/web_page.h"
+#include "engine/web/web_sound.h"
 #endif
 
 namespace app {
@@ -55,6 +57,13 @@ struct WindowLoop::Parts {
 };
 
 std::unique_ptr<WindowLoop> WindowLoop::open(const Options& options) {
+#if defined(__EMSCRIPTEN__)
+  if (!engine::web::inPage()) {
+    engine::Log::debug("No page to draw in (node.js): running headless");
+    return nullptr;
+  }
+  engine::web::startSoundOnFirstTouch();
+#endif
   engine::sdl::WindowOptions windowOptions;
   const WindowSize size = options.size.value_or(WindowSize{});
   windowOptions.width = size.width;
@@ -73,6 +82,9 @@ WindowLoop::WindowLoop(const Options& options, std::unique_ptr<Parts> parts)
     : options_(options), parts_(std::move(parts)) {}
 
 WindowLoop::~WindowLoop() {
+#if defined(__EMSCRIPTEN__)
+  engine::web::setPageHiddenListener(nullptr);
+#endif
   // GL objects go while their context is still there: the run's overlay draws through the painter.
   run_.reset();
   parts_->painter.reset();
@@ -114,14 +126,19 @@ void WindowLoop::followWindow(engine::World& world) {
   }
 }
 
-int WindowLoop::run(engine::World& world, const Replay* replay) {
+void WindowLoop::run(engine::World& world, const Replay* replay, std::function<void(int status)> ended) {
   start(world, replay);
 #if defined(__EMSCRIPTEN__)
+  // A hidden page gets no animation frames: its events are taken in at once, so the game pauses (and its
+  // sounds stop) as the page goes, not when it comes back.
+  engine::web::setPageHiddenListener([this] {
+    if (run_) parts_->events->pumpBetweenFrames(*run_->world);
+  });
   engine::web::runMainLoop([this] { return runFrame(); }, [this] { return nextFrameDue(); },
-                           [this] { return status(); });
+                           [this, ended = std::move(ended)] { ended(status_); });
 #else
   while (runFrame()) std::this_thread::sleep_until(due_);
-  return status_;
+  ended(status_);
 #endif
 }
 

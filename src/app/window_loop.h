@@ -11,6 +11,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -41,11 +42,13 @@ class WindowLoop {
   // autoplayer filmed for screenshots).
   void install(engine::World& world, std::unique_ptr<engine::InputSource> finger = nullptr);
 
-  // Runs frames until the window is closed, --frames have run or the screenshot is written; returns the
-  // exit status (1 when the screenshot cannot be written). A replay's frames last as long as they did when
-  // it was recorded, and there are as many. In the browser build the page's main loop runs them, and the
-  // run ends with the page.
-  int run(engine::World& world, const Replay* replay = nullptr);
+  // Runs frames until the window is closed, --frames have run or the screenshot is written, then calls
+  // `ended` with the exit status (1 when the screenshot cannot be written), which may destroy this loop. A
+  // replay's frames last as long as they did when it was recorded, and there are as many. Natively the
+  // frames run inside this call, and `ended` before it returns. In the browser build the page's main loop
+  // runs them after this call has returned, `ended` comes from the last one, and the world, the replay and
+  // this loop must be on the heap; while they run, the page going out of sight pauses the game at once.
+  void run(engine::World& world, const Replay* replay, std::function<void(int status)> ended);
 
   // The per-frame step. start() readies a run of `world` (and the replay's frames, if any); each
   // runFrame() then runs one frame and says whether another follows. Once none does, status() is the

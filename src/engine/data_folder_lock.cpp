@@ -1,4 +1,4 @@
-// The data folder's lock file and the flock on it.
+// The flock on the data folder itself.
 #include "engine/data_folder_lock.h"
 
 #include <fcntl.h>
@@ -14,16 +14,18 @@ namespace engine {
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  const std::filesystem::path file = folder / "seesaw.lock";
-  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // The folder, not a file in it: a lock file can be deleted while a copy runs, and the next copy would make and
+  // lock a new one. The folder goes only with the progress in it. Opened to read, which a folder on a read-only
+  // mount allows too.
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
-    problem_ = "cannot open " + file.string() + ": " + std::strerror(errno);
+    problem_ = "cannot open the data folder " + folder.string() + ": " + std::strerror(errno);
     return;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     takenByAnotherCopy_ = errno == EWOULDBLOCK;
     problem_ = takenByAnotherCopy_ ? "another copy of the game is using " + folder.string()
-                                   : "cannot lock " + file.string() + ": " + std::strerror(errno);
+                                   : "cannot lock the data folder " + folder.string() + ": " + std::strerror(errno);
     ::close(fd);
     return;
   }
@@ -31,7 +33,7 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
 }
 
 DataFolderLock::~DataFolderLock() {
-  // Closing the file drops the lock.
+  // Closing the folder drops the lock.
   if (fd_ >= 0) ::close(fd_);
 }
 

@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -36,6 +39,22 @@ class FileDescriptor {
 };
 
 std::string systemError() { return std::strerror(errno); }
+
+// The requests fetchText started that may not have ended yet, each with the time it started, for
+// waitForFetches; a request's completion wakes the waiter.
+struct FetchesInFlight {
+  std::mutex mutex;
+  std::condition_variable ended;
+  std::vector<std::pair<std::weak_ptr<WebRequest>, std::chrono::steady_clock::time_point>> started;
+};
+
+FetchesInFlight& fetchesInFlight() {
+  static FetchesInFlight fetches;
+  return fetches;
+}
+
+// How long past kLongestFetch a client is given to end its transfer and complete the request.
+constexpr std::chrono::seconds kTimeToSaySo{5};
 
 std::unique_ptr<WebClient>& webClient() {
   static std::unique_ptr<WebClient> client;
@@ -110,13 +129,37 @@ void WebRequest::complete(std::string text, std::string error) {
     error_ = std::move(error);
   }
   done_.store(true);
+  // Taken once, so a waiter that has just found the request unfinished is already waiting when woken.
+  FetchesInFlight& fetches = fetchesInFlight();
+  { const std::lock_guard lock(fetches.mutex); }
+  fetches.ended.notify_all();
 }
 
 std::shared_ptr<WebRequest> fetchText(const std::string& url) {
-  if (webClient()) return webClient()->get(url);
-  auto request = std::make_shared<WebRequest>();
-  request->complete("", "no web client in this build");
+  if (!webClient()) {
+    auto request = std::make_shared<WebRequest>();
+    request->complete("", "no web client in this build");
+    return request;
+  }
+  std::shared_ptr<WebRequest> request = webClient()->get(url);
+  FetchesInFlight& fetches = fetchesInFlight();
+  const std::lock_guard lock(fetches.mutex);
+  fetches.started.emplace_back(request, std::chrono::steady_clock::now());
   return request;
+}
+
+void waitForFetches() {
+  FetchesInFlight& fetches = fetchesInFlight();
+  std::unique_lock lock(fetches.mutex);
+  for (const auto& [started, at] : fetches.started) {
+    if (const std::shared_ptr<WebRequest> request = started.lock()) {
+      fetches.ended.wait_until(lock, at + kLongestFetch + kTimeToSaySo, [&] { return request->isDone(); });
+    }
+  }
+  std::erase_if(fetches.started, [](const auto& entry) {
+    const std::shared_ptr<WebRequest> request = entry.first.lock();
+    return request == nullptr || request->isDone();
+  });
 }
 
 void installWebClient(std::unique_ptr<WebClient> client) { webClient() = std::move(client); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <mutex>
@@ -37,6 +38,10 @@ struct FileText {
 // reading it, and so is a file larger than kMaxDataFileBytes.
 FileText readTextFile(const std::string& path);
 
+// The longest a fetch may take, connecting included: the client ends a transfer that has not finished by
+// then, and its request fails. A level's loading panel waits no longer in the window or headless.
+inline constexpr std::chrono::seconds kLongestFetch{15};
+
 // One request for the text at a URL. It runs beside the frame loop; a waiting routine polls isDone().
 class WebRequest {
  public:
@@ -64,5 +69,11 @@ class WebClient {
 // Starts a request through the installed client; with none installed it completes at once with an error.
 std::shared_ptr<WebRequest> fetchText(const std::string& url);
 void installWebClient(std::unique_ptr<WebClient> client);
+
+// Holds the caller, in real time, until every request started through fetchText has ended, or has had
+// kLongestFetch and a few seconds more (a client that never answers is not waited on for ever). Headless
+// frames take no real time of their own: they call this first, so a slow server costs them its real time,
+// as it costs a window, instead of seeing ten minutes of frames race past before its answer.
+void waitForFetches();
 
 }  // namespace engine

@@ -12,6 +12,9 @@ class Log {
   using Sink = std::function<void(std::string_view line)>;
 
   // Writes one line. Lines carry no time stamp, so two runs with the same seed print the same log.
+  // Whatever a line holds from outside (a name from a level file, a URL, a stored value), control
+  // characters and marks that reorder text are written as escapes (\n, \x07, \u202e), and so is a byte that
+  // is not UTF-8 (\xff): one message stays one line, and reads as it was sent.
   static void debug(std::string_view line);
 
   // Also appends every line to this file (the folder is created); an unwritable file is reported once.

@@ -1,8 +1,14 @@
 // The settings store: the game's only persistent state, integer and string values under case-sensitive keys.
-// Every write is committed at once; reads name the default returned while a key is absent.
+// Every write reads back at once and is committed at once, or, while the file is out of reach for a moment, at a
+// later frame; no write makes a frame wait. Reads name the default returned while a key is absent.
+//
+// A value reads as the other type where it can: an integer as its decimal text, and text that spells a decimal
+// number as that number (numberOfText). A key written by the game holds the type it is read as, so this matters
+// for a store edited by hand or by another program, whose "7" then still reads as level 7.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -30,7 +36,15 @@ class SettingsStore {
   // Every key with its value, in the byte order of the keys: what a match leaves behind, for its state
   // hash, and what a replay starts from.
   virtual std::vector<SettingsEntry> entries() const = 0;
+  // Called once a frame (installSettingsSystem): commits the writes that wait for the file, without waiting
+  // for it. A store kept in memory has nothing to do.
+  virtual void commitWaiting() {}
 };
+
+// Text read as an integer: optional spaces, a sign, digits with an optional fraction, spaces; the fraction is
+// dropped and a number beyond 32 bits reads as the nearest bound ("7" and " 7.5 " read 7, "-7.5" reads -7,
+// "99999999999" the largest int). Nothing for any other text ("", "seven", "7 apples", "1e3", "0x7").
+std::optional<int> numberOfText(std::string_view text);
 
 // The store the game reads and writes; the app installs the persisted one, tests an in-memory one.
 SettingsStore& settings();

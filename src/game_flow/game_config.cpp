@@ -1,56 +1,22 @@
 // The level configuration: reading the level file, the tutorial pre-flags and the loading gate.
 #include "game_flow/game_config.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "engine/files.h"
-#include "engine/json_record.h"
+#include "engine/input/input.h"
 #include "engine/log.h"
 #include "engine/world.h"
 #include "game_flow/environment_style.h"
+#include "game_flow/level_file_reading.h"
 #include "game_flow/settings_keys.h"
+#include "game_flow/shown_names.h"
 #include "levels/level_sequence.h"
+#include "presentation/audio_manager.h"
 
 namespace game_flow {
-namespace {
-
-// The AI's score limits a level file may set. The shipped levels stay below a thousand; the bounds only keep
-// the AI's sums on them (the room it keeps for a booster, its per-jump caps) ordinary numbers.
-constexpr int kLowestAiScore = 0;
-constexpr int kHighestAiScore = 1'000'000;
-
-}  // namespace
 
 engine::Handle<GameConfig> GameConfig::instance;
-
-std::optional<GameConfig::Config> GameConfig::parseConfig(const std::string& text) {
-  auto record = engine::JsonRecord::parse(text);
-  if (!record) return std::nullopt;
-  Config c;
-  record->read("aiName", c.aiName);
-  record->read("playerRing", c.playerRing);
-  record->read("playerFlySaw", c.playerFlySaw);
-  record->read("playerFun", c.playerFun);
-  record->read("playerFirstFunType", c.playerFirstFunType);
-  record->read("playerSecondFunType", c.playerSecondFunType);
-  record->read("playerThirdFunType", c.playerThirdFunType);
-  record->read("aiRing", c.aiRing);
-  record->read("aiFlySaw", c.aiFlySaw);
-  record->read("aiFun", c.aiFun);
-  record->read("aiFirstFunType", c.aiFirstFunType);
-  record->read("aiSecondFunType", c.aiSecondFunType);
-  record->read("aiThirdFunType", c.aiThirdFunType);
-  record->read("aiRingSuccessPossibility", c.aiRingSuccessPossibility);
-  record->read("aiFlySawSuccessPossibility", c.aiFlySawSuccessPossibility);
-  record->read("aiFunPossibility", c.aiFunPossibility);
-  record->read("aiFailPossibility", c.aiFailPossibility);
-  record->read("aiMinScore", c.aiMinScore);
-  record->read("aiMaxScore", c.aiMaxScore);
-  c.aiMinScore = std::clamp(c.aiMinScore, kLowestAiScore, kHighestAiScore);
-  c.aiMaxScore = std::clamp(c.aiMaxScore, kLowestAiScore, kHighestAiScore);
-  return c;
-}
 
 void GameConfig::Awake() {
   engine::World::current().time.timeScale = 1.0f;
@@ -67,11 +33,35 @@ void GameConfig::OnEnable() {
 }
 
 void GameConfig::Update() {
+  if (!loadError.empty() && engine::Input::keyPressed(engine::Key::Enter)) {
+    // The Enter that pressed Retry is no finger in the match that may start after it.
+    engine::Input::liftKeyFinger();
+    RetryButtonClicked();
+    return;
+  }
   if (keys::read(keys::JSON) == 0 || aiName.empty()) return;
   engine::Log::debug("Level " + std::to_string(level) + " is ready: the opponent is " + aiName);
   if (auto* panel = loadingPanel.get()) panel->setActive(false);
   if (auto* director = gameManagerObject.get()) director->setActive(true);
   gameObject().setActive(false);
+}
+
+void GameConfig::RetryButtonClicked() {
+  // The one-shot flags that would start a match at once are still as the last scene left them: the
+  // director that clears them never started.
+  loadAgain();
+}
+
+void GameConfig::MainMenuButtonClicked() {
+  keys::write(keys::NEXT_GAME, 0);
+  keys::write(keys::RETRY, 0);
+  loadAgain();
+}
+
+void GameConfig::loadAgain() {
+  engine::World& world = gameObject().world();
+  if (auto* audio = world.findObjectOfType<presentation::AudioManager>()) audio->Play("Click");
+  world.reloadScene();
 }
 
 void GameConfig::SetEvironmentColorStyle() {
@@ -88,7 +78,12 @@ void GameConfig::SetEvironmentColorStyle() {
 void GameConfig::ReadConfigFromJson() {
   // Past the last shipped file the level is made here, by the rules the shipped files were made by.
   if (level > levels::kLastShippedLevel) {
-    if (auto config = parseConfig(levels::levelFileText(levels::generatedLevel(level)))) applyConfig(*config);
+    if (const auto reading = readLevelFile(levels::levelFileText(levels::generatedLevel(level)), level)) {
+      applyConfig(reading->config);
+      for (const std::string& complaint : reading->complaints) {
+        engine::Log::debug("Level " + std::to_string(level) + " as the level rules make it: " + complaint);
+      }
+    }
     return;
   }
   const std::string fileName = "Level" + std::to_string(keys::read(keys::LEVEL)) + ".json";
@@ -117,13 +112,18 @@ engine::Routine GameConfig::LoadLocalizedTextOnAndroid(std::string fileName) {
     }
     text = std::move(*file.text);
   }
-  auto config = parseConfig(text);
-  if (!config) {
+  const auto reading = readLevelFile(text, level);
+  if (!reading) {
     reportLoadFailure(path, "it is not a JSON object");
     co_return;
   }
-  applyConfig(*config);
-  if (aiName.empty()) reportLoadFailure(path, "it names no opponent (\"aiName\" is missing or blank)");
+  applyConfig(reading->config);
+  if (aiName.empty()) {
+    reportLoadFailure(path, "it names no opponent (\"aiName\" is missing or blank)");
+    co_return;
+  }
+  // A file that is played says what in it was not played as written, one line a member.
+  for (const std::string& complaint : reading->complaints) engine::Log::debug(path + ": " + complaint);
 }
 
 void GameConfig::resetConfiguration() {
@@ -133,7 +133,7 @@ void GameConfig::resetConfiguration() {
 }
 
 void GameConfig::applyConfig(const Config& c) {
-  aiName = trimmedName(c.aiName);
+  aiName = opponentName(c.aiName);
   playerRing = c.playerRing;
   playerFlySaw = c.playerFlySaw;
   playerFun = c.playerFun;

@@ -1,9 +1,9 @@
 // GameConfig: the level's configuration. At scene load it reads the level file, sets the scene's style
 // indices and the tutorial flags of earlier levels, and holds the match back behind the loading panel
-// until the file has named an opponent; then it opens the gate and activates the match director.
+// until the file has named an opponent; then it opens the gate and activates the match director. When the
+// file cannot be had, the loading panel's Retry and Main Menu load the scene again.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/behaviour.h"
@@ -17,7 +17,8 @@ class GameConfig : public engine::Behaviour {
  public:
   using Behaviour::Behaviour;
 
-  // The shape of a level file, read by member name; a new record has no name and 0 everywhere.
+  // The shape of a level file, read by member name (game_flow/level_file_reading.h); a new record has no
+  // name and 0 everywhere.
   struct Config {
     std::string aiName;
     int playerRing = 0;
@@ -39,9 +40,6 @@ class GameConfig : public engine::Behaviour {
     int aiMinScore = 0;
     int aiMaxScore = 0;
   };
-
-  // Reads a level file's text; nothing when it is not one JSON object.
-  static std::optional<Config> parseConfig(const std::string& text);
 
   static engine::Handle<GameConfig> instance;
 
@@ -83,6 +81,12 @@ class GameConfig : public engine::Behaviour {
   void OnEnable() override;
   void Update() override;
 
+  // The loading panel's buttons once the level could not be loaded (Enter presses Retry). Both load the
+  // scene again, and with it the level file. Retry goes on to what the player was about to do: a match at
+  // once after a result's Retry or Next game. Main Menu stops at the start menu.
+  void RetryButtonClicked();
+  void MainMenuButtonClicked();
+
   void SetEvironmentColorStyle();
   void ReadConfigFromJson();
   engine::Routine LoadLocalizedTextOnAndroid(std::string fileName);
@@ -92,6 +96,8 @@ class GameConfig : public engine::Behaviour {
   void presetTutorialFlags();
   void applyConfig(const Config& config);
   void reportLoadFailure(const std::string& path, const std::string& reason);
+  // A click, and the scene built afresh, which reads the level file again.
+  void loadAgain();
 };
 
 }  // namespace game_flow

@@ -39,6 +39,10 @@ inline constexpr std::array<int, 10> kMoveUnlockLevels = {5, 7, 9, 11, 13, 15, 2
 // so this says how close the match was: a win at 51 and one at 95 ask different things of the level.
 int matchProgress(int playerHiddenScore, int aiHiddenScore);
 
+// How the director ended a match. A win on time and a win by the opponent's crash both raise the stored
+// level, except at the top level, where it stays put: what was decided is read here, not from the level.
+enum class MatchResult { Undecided, Won, WonByAiFailure, Lost, Failed };
+
 class GameManager : public engine::Behaviour {
  public:
   using Behaviour::Behaviour;
@@ -87,11 +91,12 @@ class GameManager : public engine::Behaviour {
   int funMode = 0;                                       // (scene) the fun buttons' mode
   // While true the countdown is suspended. Only ever cleared (by the fun acts when they end).
   bool isPlayingFunny = false;
-  bool isGameEnd = false;  // set once by a result; never reset within a scene
+  bool isGameEnd = false;                       // set once by a result; never reset within a scene
+  MatchResult result = MatchResult::Undecided;  // the first result decided; kept for the rest of the scene
   // The time scale the match ran at when it was paused, given back by Resume: a pause in slow motion or
   // in a lesson that holds the world still comes back to it.
   float timeScaleAtPause = 1.0f;
-  int testLevel = 1;       // (scene) the level the debug key F writes
+  int testLevel = 1;  // (scene) the level the debug key F writes
 
   // --- menus, registration and unlocks ---
   // The unlock item per level, indexed by the level itself (entry 0 unused); "" = nothing at that level.

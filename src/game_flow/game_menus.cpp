@@ -20,6 +20,7 @@
 #include "engine/world.h"
 #include "game_flow/game_manager.h"
 #include "game_flow/settings_keys.h"
+#include "game_flow/shown_names.h"
 #include "presentation/audio_manager.h"
 
 namespace game_flow {
@@ -102,7 +103,7 @@ void GameManager::CheckPlayerName() {
   }
   CheckUnlockItem();
   if (hasName) {
-    const std::string name = engine::settings().getString(keys::NAME, std::string(keys::NAME_DEFAULT));
+    const std::string name = shownName(engine::settings().getString(keys::NAME, std::string(keys::NAME_DEFAULT)));
     for (auto* label : {&playerNameText, &playerNameWinMenuText, &playerNameLoseMenuText}) {
       if (*label) (*label)->text = name;
     }
@@ -113,7 +114,7 @@ void GameManager::OKButtonClicked() { SetPlayerName(); }
 
 void GameManager::SetPlayerName() {
   const std::string typed = nameField ? nameField->text() : std::string();
-  const std::string name = onlySpace(typed) ? "you" : typed;
+  const std::string name = onlySpace(typed) ? "you" : shownName(typed);
   for (auto* label : {&playerNameText, &playerNameWinMenuText, &playerNameLoseMenuText}) {
     if (*label) (*label)->text = name;
   }

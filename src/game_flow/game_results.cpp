@@ -91,6 +91,11 @@ void closeTimedMatch(GameManager& director, bool playerWon) {
   if (ai.anim) ai.anim->Play(playerWon ? "Lose" : "Win");
 }
 
+// The first result of the match is the one it ended in.
+void decide(GameManager& director, MatchResult result) {
+  if (director.result == MatchResult::Undecided) director.result = result;
+}
+
 // Alternates the two particle patterns from win to win by the parity of "PATTERN".
 void startWinCelebration(GameManager& director) {
   const int pattern = keys::read(keys::PATTERN);
@@ -106,6 +111,7 @@ void startWinCelebration(GameManager& director) {
 }  // namespace
 
 void GameManager::GameWon() {
+  decide(*this, MatchResult::Won);
   closeTimedMatch(*this, true);
   playerLevel = raiseLevel();
   show(inGamePanel, false);
@@ -121,6 +127,7 @@ void GameManager::GameWon() {
 }
 
 void GameManager::GameLost() {
+  decide(*this, MatchResult::Lost);
   closeTimedMatch(*this, false);
   show(inGamePanel, false);
   show(loseMenuPanel, true);
@@ -150,6 +157,7 @@ void GameManager::GameFailed() {
   show(inGamePanel, false);
   show(winMenuPanel, false);
   if (player.isFailed) {
+    decide(*this, MatchResult::Failed);
     enableEndMotion(player);
     enableEndMotion(ai);
     show(failMenuPanel, true);
@@ -160,6 +168,7 @@ void GameManager::GameFailed() {
     // The opponent broke the see-saw: the player wins at once. The panel shows the scores as every result
     // does, the ones the cards are counting up to: a label still flying when the AI came down has been seen
     // popping up, and its points are the player's.
+    decide(*this, MatchResult::WonByAiFailure);
     enableEndMotion(player);
     enableEndMotion(ai);
     show(winMenuPanel, true);

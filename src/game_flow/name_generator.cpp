@@ -43,12 +43,4 @@ std::string NameGenerator::GetName(int level) const {
   return names[static_cast<size_t>(index)];
 }
 
-std::string trimmedName(const std::string& name) {
-  constexpr const char* kWhiteSpace = " \t\n\r\f\v";
-  const auto first = name.find_first_not_of(kWhiteSpace);
-  if (first == std::string::npos) return "";
-  const auto last = name.find_last_not_of(kWhiteSpace);
-  return name.substr(first, last - first + 1);
-}
-
 }  // namespace game_flow

@@ -17,7 +17,4 @@ class NameGenerator {
   std::vector<std::string> names;
 };
 
-// An opponent's name as the game reads it from a level file and shows it: without white space around it.
-std::string trimmedName(const std::string& name);
-
 }  // namespace game_flow

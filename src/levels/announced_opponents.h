@@ -17,12 +17,12 @@ class AnnouncedOpponents {
 
   // The opponent of a level; call once per level, in rising order. Levels the table covers get the announcer's
   // name for that level; past its end a fixed-seed draw from the same table, never the previous level's name.
-  // Names are trimmed, as the game reads them.
+  // Names as the game reads them from a level file (game_flow::opponentName).
   std::string nameFor(int level);
 
  private:
   game_flow::NameGenerator announcer_;
-  std::vector<std::string> trimmedNames_;
+  std::vector<std::string> readNames_;
   SeededRandom random_;
   std::string previous_;
 };

@@ -120,8 +120,10 @@ int aiMaxScore(int level, Booster playerBooster, Booster aiBooster) {
 
 // A lower band at three fifths of the maximum, on the same multiples of ten.
 int aiMinScore(int level, Booster playerBooster, Booster aiBooster) {
-  return aiMaxScore(level, playerBooster, aiBooster) * 3 / 5 / 10 * 10;
+  return aiMinScoreUnder(aiMaxScore(level, playerBooster, aiBooster));
 }
+
+int aiMinScoreUnder(int aiMaxScore) { return aiMaxScore * 3 / 5 / 10 * 10; }
 
 int aiFailPossibility(int level) { return curve(kFail, level, 1); }
 int aiRingSuccessPossibility(int level) { return curve(kRingSuccess, level, 1); }

@@ -37,6 +37,8 @@ std::vector<int> funTypesUnlockedAt(int level);
 // The AI's score band follows the boosters the level gives each side.
 int aiMaxScore(int level, Booster playerBooster, Booster aiBooster);
 int aiMinScore(int level, Booster playerBooster, Booster aiBooster);
+// The lower end of a band whose top is `aiMaxScore`: three fifths of it, rounded down to ten.
+int aiMinScoreUnder(int aiMaxScore);
 int aiFailPossibility(int level);
 int aiRingSuccessPossibility(int level);
 int aiFlySawSuccessPossibility(int level);

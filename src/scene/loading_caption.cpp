@@ -1,4 +1,4 @@
-// The loading panel's words follow the level configuration's load state.
+// The loading panel's words and buttons follow the level configuration's load state.
 #include "scene/loading_caption.h"
 
 #include "game_flow/game_config.h"
@@ -10,6 +10,7 @@ void LoadingCaption::Update() {
   if (!config || config->loadError.empty()) return;
   if (caption) caption->text = "This level could not be loaded";
   if (detail) detail->text = config->loadError;
+  if (buttons && !buttons->activeSelf()) buttons->setActive(true);
 }
 
 }  // namespace scene

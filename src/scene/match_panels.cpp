@@ -9,6 +9,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/toggle.h"
 #include "engine/world.h"
+#include "game_flow/game_config.h"
 #include "scene/animator_pulse.h"
 #include "scene/loading_caption.h"
 #include "scene/match_pictures.h"
@@ -444,19 +445,34 @@ Loading buildLoading(engine::World& world) {
   loading.panel = panel;
   auto& sky = ui::fill(panel, "Loading Background").addComponent<engine::Image>();
   sky.sprite = pictures::verticalGradient("Loading", mv::kLoadingTop, mv::kLoadingBottom);
-  ui::title(panel, "Loading Title", "Seesaw Duel", centred({0.0f, 260.0f}, {960.0f, 170.0f}),
+  ui::title(panel, "Loading Title", "Seesaw Duel", centred({0.0f, 450.0f}, {960.0f, 170.0f}),
             {mv::kTitleText + 12.0f, mv::kWhite});
-  ui::emoji(panel, "Loading Acrobat", "🤸", centred({0.0f, 30.0f}, {230.0f, 230.0f}), 190.0f);
+  ui::emoji(panel, "Loading Acrobat", "🤸", centred({0.0f, 225.0f}, {230.0f, 230.0f}), 190.0f);
   // Dark words on the pale sky of the loading picture: 6 : 1 at its top, 8.6 : 1 at its foot. A failure's
-  // reason can be long: it breaks onto more lines at a readable size.
-  loading.caption = ui::label(panel, "Loading Text", "Loading...", centred({0.0f, -200.0f}, {960.0f, 70.0f}),
+  // reason can be long (a web address, given twice when the fetch names it too): it breaks onto up to six
+  // lines at a readable size.
+  loading.caption = ui::label(panel, "Loading Text", "Loading...", centred({0.0f, 30.0f}, {960.0f, 70.0f}),
                               {mv::kBodyText, mv::kInk});
   auto& detail =
-      ui::label(panel, "Loading Detail", "", centred({0.0f, -340.0f}, {980.0f, 150.0f}), {mv::kCaptionText, mv::kInk});
+      ui::label(panel, "Loading Detail", "", centred({0.0f, -190.0f}, {980.0f, 360.0f}), {mv::kCaptionText, mv::kInk});
   detail.wrap = true;
+  // What the player can do about a level that cannot be loaded, under the reason: try again, or go back to
+  // the start menu. The configuration that answers them is the scene's last object, built after this panel.
+  engine::GameObject& buttons = ui::fill(panel, "Loading Buttons");
+  buttons.setActive(false);
+  const auto config = [](void (game_flow::GameConfig::*handler)()) -> std::function<void()> {
+    return [handler] {
+      if (auto* loading = game_flow::GameConfig::instance.get()) (loading->*handler)();
+    };
+  };
+  ui::pillButton(buttons, "Retry Button", "RETRY", centred({0.0f, -455.0f}, mv::kSecondButton), mv::kAgain,
+                 mv::kSecondButtonText, config(&game_flow::GameConfig::RetryButtonClicked));
+  ui::pillButton(buttons, "Main Menu Button", "MAIN MENU", centred({0.0f, -635.0f}, mv::kSecondButton), mv::kCalm,
+                 mv::kSecondButtonText, config(&game_flow::GameConfig::MainMenuButtonClicked));
   auto& caption = panel.addComponent<LoadingCaption>();
   caption.caption = loading.caption;
   caption.detail = detail;
+  caption.buttons = buttons;
   return loading;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/math.h"
 #include "engine/ui/ui_painter.h"
+#include "game_flow/shown_names.h"
 
 namespace scene::match_values {
 
@@ -119,9 +120,9 @@ inline constexpr float kConfettiSize = 0.2f;
 inline constexpr int kMatchSortingOrder = 10;
 inline constexpr int kLoadingSortingOrder = 100;
 
-// The player's name: 12 characters, like the longest opponent name, so both fit the same labels. The
-// field shows how many are typed of the 12, and takes no more.
-inline constexpr int kNameCharacterLimit = 12;
+// The player's name field shows how many characters are typed of the longest name the game keeps
+// (game_flow::kLongestName), and takes no more.
+inline constexpr int kNameCharacterLimit = game_flow::kLongestName;
 
 // --- layout (reference pixels; y grows upward, offsets from the named anchor) ---
 

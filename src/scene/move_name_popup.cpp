@@ -1,21 +1,17 @@
 // The move name's pop, rise and fade.
 #include "scene/move_name_popup.h"
 
-#include <algorithm>
-
 #include "engine/ui/image.h"
 #include "engine/world.h"
 #include "jumpers/move_catalogue.h"
+#include "scene/pop_and_fade.h"
 #include "scene/screen_pin.h"
 
 namespace scene {
 namespace {
 
-// The share of its time in which the name grows to full size (with a little overshoot), and the last
-// share in which it fades.
-constexpr float kGrow = 0.15f;
-constexpr float kFade = 0.3f;
-constexpr float kOvershoot = 1.15f;
+// A quicker, smaller pop than a score's: the name is read, not celebrated.
+constexpr PopAndFade kLife{0.15f, 0.3f, 1.15f};
 
 }  // namespace
 
@@ -41,10 +37,9 @@ void MoveNamePopup::LateUpdate() {
   if (!showing) return;
 
   const float life = age_ / seconds;
-  const float size = life < kGrow ? kOvershoot * life / kGrow
-                                  : 1.0f + (kOvershoot - 1.0f) * std::max(0.0f, 1.0f - (life - kGrow) / kGrow);
+  const float size = kLife.size(life);
   transform().localScale = {size, size, 1.0f};
-  const float alpha = life > 1.0f - kFade ? (1.0f - life) / kFade : 1.0f;
+  const float alpha = kLife.alpha(life);
   label->color = {textColor.r, textColor.g, textColor.b, textColor.a * alpha};
   if (card != nullptr) card->color = {cardColor.r, cardColor.g, cardColor.b, cardColor.a * alpha};
   if (auto* pin = gameObject().getComponent<ScreenPin>()) pin->lift = {across, rise * life};

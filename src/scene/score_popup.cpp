@@ -4,15 +4,13 @@
 #include <algorithm>
 
 #include "engine/ui/text.h"
+#include "scene/pop_and_fade.h"
 #include "scene/screen_pin.h"
 
 namespace scene {
 namespace {
 
-// The share of its life in which the popup grows to full size, and the last share in which it fades.
-constexpr float kGrow = 0.2f;
-constexpr float kFade = 0.3f;
-constexpr float kOvershoot = 1.25f;
+constexpr PopAndFade kLife{0.2f, 0.3f, 1.25f};
 
 }  // namespace
 
@@ -27,11 +25,9 @@ void ScorePopup::LateUpdate() {
     if (auto* object = companion.get()) object->setActive(showing);
   }
   if (!showing) return;
-  // Up past full size, back to it, then a fade over the last part of its life.
-  const float size = life < kGrow ? kOvershoot * life / kGrow
-                                  : 1.0f + (kOvershoot - 1.0f) * std::max(0.0f, 1.0f - (life - kGrow) / kGrow);
+  const float size = kLife.size(life);
   transform().localScale = {size, size, 1.0f};
-  words->color.a = life > 1.0f - kFade ? (1.0f - life) / kFade : 1.0f;
+  words->color.a = kLife.alpha(life);
   if (auto* pin = gameObject().getComponent<ScreenPin>()) pin->lift = {across, rise * life};
 }
 

@@ -1,10 +1,12 @@
 // The match runner on the game's own scene, with a stand-in fault added to it: a match that freezes is
 // reported stuck with what stood still and its replay, the run goes on to its other matches and then fails;
-// a reload before the result goes on in the same match.
+// a reload before the result goes on in the same match; the line says the result the director decided, at
+// the top level too.
 #include "app/match_runner.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -22,29 +24,55 @@
 #include "engine/world.h"
 #include "game_flow/game_manager.h"
 #include "game_flow/settings_keys.h"
+#include "jumpers/ai_manager.h"
+#include "jumpers/player_manager.h"
 #include "scene/acrobat_character.h"
 #include "scene/scene_builder.h"
 #include "support/run_seesaw.h"
 
 namespace {
 
-// Two seconds into its match, does what it is made for, every frame: a stand-in for a fault of the game.
+// Two seconds into its match, does what it is made for, every frame: a stand-in for a fault of the game, or
+// a hand that steers the match to a result through the director's own ways of ending it.
 class Fault : public engine::Behaviour {
  public:
   using Behaviour::Behaviour;
-  enum class Kind { Freeze, ReloadOnce };
+  enum class Kind { Freeze, ReloadOnce, WinOnTime, LoseOnTime, AiCrashes, PlayerCrashes, LeftPaused };
   Kind kind = Kind::Freeze;
   bool* done = nullptr;  // a reload is made once in the whole run
 
   void Update() override {
-    const auto* director = game_flow::GameManager::instance.get();
+    auto* director = game_flow::GameManager::instance.get();
     engine::World& world = gameObject().world();
     if (director == nullptr || !director->isStarted || world.time.time - director->startTime < 2.0) return;
-    if (kind == Kind::Freeze) {
-      world.time.timeScale = 0.0f;
-    } else if (!*done) {
-      *done = true;
-      world.reloadScene();
+    if (director->isGameEnd) return;
+    jumpers::PlayerManager& player = *director->playerManager;
+    jumpers::AIManager& ai = *director->aiManager;
+    switch (kind) {
+      case Kind::Freeze:
+        world.time.timeScale = 0.0f;
+        break;
+      case Kind::ReloadOnce:
+        if (!*done) {
+          *done = true;
+          world.reloadScene();
+        }
+        break;
+      case Kind::WinOnTime:
+      case Kind::LoseOnTime:
+        // The clock runs out with one side clearly ahead; the director decides once both have landed.
+        player.playerHiddenScore = ai.aiHiddenScore + (kind == Kind::WinOnTime ? 100 : -100);
+        director->currentTime = std::min(director->currentTime, 0.0f);
+        break;
+      case Kind::AiCrashes:
+      case Kind::PlayerCrashes:
+        (kind == Kind::AiCrashes ? ai.isFailed : player.isFailed) = true;
+        director->GameFailed();
+        break;
+      case Kind::LeftPaused:
+        // A player who paused and walked away: the pause panel waits, which is no stuck game, for ever.
+        if (!director->pauseMenuPanel->activeSelf()) director->PauseMatch();
+        break;
     }
   }
 };
@@ -161,6 +189,47 @@ TEST_F(MatchRunnerTest, AReloadBeforeTheResultGoesOnInTheSameMatch) {
       std::regex_match(lines[0], std::regex(R"(match 1: level 3, (won|won \(the AI failed\)|lost|failed), .*)")))
       << lines[0];
   EXPECT_EQ(logged(std::regex(R"(Level: 3)")), 2) << "the match was started twice, once in each scene";
+}
+
+// The stored level cannot rise at the top level, so a won match there is told by what the director decided.
+TEST_F(MatchRunnerTest, TheLineSaysTheResultTheDirectorDecidedAtEveryLevel) {
+  struct Case {
+    int level;
+    Fault::Kind steer;
+    const char* result;
+  };
+  const Case cases[] = {
+      {5, Fault::Kind::WinOnTime, "won"},
+      {5, Fault::Kind::AiCrashes, "won (the AI failed)"},
+      {5, Fault::Kind::LoseOnTime, "lost"},
+      {5, Fault::Kind::PlayerCrashes, "failed"},
+      {keys::kHighestLevel, Fault::Kind::WinOnTime, "won"},
+      {keys::kHighestLevel, Fault::Kind::AiCrashes, "won (the AI failed)"},
+      {keys::kHighestLevel, Fault::Kind::LoseOnTime, "lost"},
+      {keys::kHighestLevel, Fault::Kind::PlayerCrashes, "failed"},
+  };
+  options.matches = 1;
+  for (const Case& c : cases) {
+    keys::write(keys::LEVEL, c.level);
+    const auto lines = run(sceneWith(c.steer, [](int) { return true; }));
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string start = "match 1: level " + std::to_string(c.level) + ", " + c.result + ", ";
+    EXPECT_TRUE(lines[0].starts_with(start)) << lines[0] << "\n  expected it to start with: " << start;
+    EXPECT_EQ(status, 0) << lines[0];
+  }
+}
+
+// A match still going after ten minutes of frames could not be played to a result: the run goes on to its
+// other matches and then fails, as for a stuck one.
+TEST_F(MatchRunnerTest, AMatchWithNoResultAfterTenMinutesIsUnfinishedAndTheRunFails) {
+  options.matches = 2;
+  keys::write(keys::LEVEL, 6);
+  const auto lines = run(sceneWith(Fault::Kind::LeftPaused, [](int scene) { return scene == 1; }));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(lines[0].starts_with("match 1: level 6, unfinished, ")) << lines[0];
+  EXPECT_TRUE(std::regex_match(lines[1], std::regex(R"(match 2: level 6, (won|won \(the AI failed\)|lost|failed), .*)")))
+      << lines[1];
+  EXPECT_EQ(status, 1);
 }
 
 }  // namespace

@@ -22,8 +22,10 @@ TEST_F(MonkeyInTheGameTest, FromAFreshStoreItRegistersAndStartsAMatchAndLeavesIt
 
   ASSERT_TRUE(runFramesUntil([this] { return director().isGameEnd; }, 10 * 60 * kSecond))
       << "the match never came to a result";
-  const game_flow::GameManager* decided = &director();
-  EXPECT_TRUE(runFramesUntil([&] { return game_flow::GameManager::instance.get() != decided; }, 60 * kSecond))
+  // By id, not by address: the next director may well be made where this one was.
+  const engine::InstanceId decided = director().instanceId();
+  EXPECT_TRUE(runFramesUntil(
+      [&] { return !game_flow::GameManager::instance || director().instanceId() != decided; }, 60 * kSecond))
       << "the monkey stayed on the result panel for a minute";
 }
 

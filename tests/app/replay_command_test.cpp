@@ -1,6 +1,7 @@
 // Whole runs of the seesaw command judged by the state line they end with: the same seed and flags end a
 // match in the same state and another seed does not; a recorded match replays to the state it ended in,
-// whatever progress the replaying player has; a replay that plays otherwise, or cannot be played, says so.
+// whatever progress the replaying player has; a replay that plays otherwise, or cannot be played, says so;
+// and what --record writes, --replay plays, or --record says at once why it cannot.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/sqlite/sqlite_settings_store.h"
 #include "support/run_seesaw.h"
 #include "support/scratch_folder.h"
 
@@ -190,6 +192,83 @@ TEST_F(RecordedMatch, AReplayThatCannotBePlayedIsRefusedInOneLineBeforeTheGameSt
         << c.what << ":\n" << played.standardError;
     EXPECT_EQ(lineCount(played.standardError), 1) << c.what << ":\n" << played.standardError;
     EXPECT_TRUE(played.standardOutput.empty()) << c.what << ": " << played.standardOutput;
+  }
+}
+
+// A store written by an older game or by hand holds what the game itself would not keep; a press may be
+// scripted past the end of the run. What is recorded from it must replay to the same state.
+TEST(RecordAndReplay, WhatIsRecordedFromAnOddStoreOrScriptReplaysAlike) {
+  struct Case {
+    const char* what;
+    std::function<void(engine::SettingsStore&)> store;
+    std::vector<std::string> flags;
+  };
+  const Case cases[] = {
+      {"a name of 5000 bytes", [](engine::SettingsStore& s) { s.setString("NAME", std::string(5000, 'n')); }, {}},
+      {"1200 keys",
+       [](engine::SettingsStore& s) {
+         for (int i = 0; i < 1200; ++i) s.setInt("OLD KEY " + std::to_string(i), i);
+       },
+       {}},
+      {"a key of 300 bytes", [](engine::SettingsStore& s) { s.setInt(std::string(300, 'k'), 1); }, {}},
+      {"an empty key", [](engine::SettingsStore& s) { s.setInt("", 3); }, {}},
+      {"a press after the last frame", [](engine::SettingsStore&) {}, {"--press", "Play Button@500"}},
+  };
+  for (const Case& c : cases) {
+    const ScratchFolder data("record-data");
+    c.store(*engine::openSqliteSettings(data.path()));
+    const auto file = data.path() / "run.json";
+    std::vector<std::string> flags = {"--headless", "--frames",  "100",      "--seed",     "3",
+                                      "--data-dir", data.path(), "--record", file.string()};
+    flags.insert(flags.end(), c.flags.begin(), c.flags.end());
+    const ProcessResult recorded = runSeesaw(flags);
+    ASSERT_EQ(recorded.exitStatus, 0) << c.what << ":\n" << recorded.standardError;
+    const ScratchFolder elsewhere("replay-data");
+    const ProcessResult played =
+        runSeesaw({"--headless", "--replay", file.string(), "--data-dir", elsewhere.path().string()});
+    EXPECT_EQ(played.exitStatus, 0) << c.what << ":\n" << played.standardError;
+    EXPECT_EQ(stateOf(played), stateOf(recorded)) << c.what;
+  }
+}
+
+// What no replay file can carry is said in one line before the run starts, and nothing is written.
+TEST(RecordAndReplay, WhatAReplayCannotCarryIsRefusedBeforeTheRunStarts) {
+  struct Case {
+    const char* what;
+    std::function<void(engine::SettingsStore&)> store;
+    std::vector<std::string> flags;
+    const char* complaint;
+  };
+  const Case cases[] = {
+      {"a name that is not UTF-8",
+       [](engine::SettingsStore& s) { s.setString("NAME", "Zo\xEB"); },
+       {},
+       "store entry 1 (\"NAME\") is not UTF-8 text"},
+      {"a run longer than a replay holds",
+       [](engine::SettingsStore&) {},
+       {"--frames", "1000001"},
+       "a replay holds at most 1000000 frames, and the run is to last 1000001"},
+      {"a press of a name longer than any button's",
+       [](engine::SettingsStore&) {},
+       {"--press", std::string(300, 'B') + "@5"},
+       "button press 1: \"button\" must be a text of 1 to 256 bytes"},
+  };
+  for (const Case& c : cases) {
+    const ScratchFolder data("record-data");
+    c.store(*engine::openSqliteSettings(data.path()));
+    const auto file = data.path() / "run.json";
+    std::vector<std::string> flags = {"--headless", "--seed",   "3",          "--data-dir",
+                                      data.path(),  "--record", file.string()};
+    flags.insert(flags.end(), c.flags.begin(), c.flags.end());
+    const ProcessResult recorded = runSeesaw(flags);
+    EXPECT_EQ(recorded.exitStatus, 2) << c.what;
+    EXPECT_EQ(recorded.standardError.rfind("seesaw: the replay " + file.string() + " cannot be recorded: ", 0), 0u)
+        << c.what << ":\n"
+        << recorded.standardError;
+    EXPECT_NE(recorded.standardError.find(c.complaint), std::string::npos) << c.what << ":\n" << recorded.standardError;
+    EXPECT_EQ(lineCount(recorded.standardError), 1) << c.what << ":\n" << recorded.standardError;
+    EXPECT_TRUE(recorded.standardOutput.empty()) << c.what << ": no frame was to run, but: " << recorded.standardOutput;
+    EXPECT_FALSE(std::filesystem::exists(file)) << c.what;
   }
 }
 

@@ -110,9 +110,16 @@ TEST(ReplayFile, ADamagedOrDoctoredFileIsRefusedWithTheReason) {
       {"a store key twice", [](json& f) { f["store"][1]["key"] = "Alfa Bird"; }, "not each once"},
       {"a store number past 32 bits", [](json& f) { f["store"][1]["int"] = 2147483648LL; },
        "store entry 2: \"int\" must be a whole number from -2147483648 to 2147483647"},
-      {"an empty store key", [](json& f) { f["store"][0]["key"] = ""; }, "\"key\" must be a text of 1 to 256 bytes"},
-      {"a store text too long", [](json& f) { f["store"][2]["text"] = std::string(4097, 'a'); },
-       "\"text\" must be a text of 0 to 4096 bytes"},
+      {"a store key too long", [](json& f) { f["store"][0]["key"] = std::string(4097, 'A'); },
+       "store entry 1: \"key\" must be a text of 0 to 4096 bytes"},
+      {"a store text too long", [](json& f) { f["store"][2]["text"] = std::string((1 << 20) + 1, 'a'); },
+       "store entry 3: \"text\" must be a text of 0 to 1048576 bytes"},
+      {"too many store entries",
+       [](json& f) {
+         f["store"] = json::array();
+         for (int i = 0; i <= 100000; ++i) f["store"].push_back({{"key", std::to_string(i)}, {"int", i}});
+       },
+       "\"store\" must be a list of at most 100000 entries"},
       {"no frames", [](json& f) { f["frames"] = 0; }, "\"frames\" must be a whole number from 1 to 1000000"},
       {"too many frames", [](json& f) { f["frames"] = 1000001; }, "\"frames\" must be a whole number"},
       {"frame times short of the frames", [](json& f) { f["frames"] = 9; }, "\"frameSeconds\" give 8 frames, not 9"},
@@ -210,6 +217,58 @@ TEST(ReplayFile, WhatCannotBeReadOrWrittenIsSaid) {
   const auto unwritable = folder.path() / "no" / "such" / "folder" / "match.json";
   EXPECT_TRUE(app::writeReplayFile(unwritable, sampleReplay()).has_value());
   EXPECT_FALSE(std::filesystem::exists(unwritable));
+}
+
+// The writer checks what it writes against the reader, so a file it writes is one --replay plays as it was
+// recorded; what a file cannot carry is named.
+TEST(ReplayFile, AReplayThatWouldNotPlayBackIsNotWrittenAndTheWriterSaysWhy) {
+  struct Case {
+    const char* what;
+    std::function<void(app::Replay&)> change;
+    const char* refusal;  // nullptr: written and played alike
+  };
+  const Case cases[] = {
+      {"the sample", [](app::Replay&) {}, nullptr},
+      {"an empty store key and a long name",
+       [](app::Replay& r) {
+         r.store.insert(r.store.begin(), {"", 1});
+         r.store.back() = {"PATTERN", std::string(100000, 'n')};
+       },
+       nullptr},
+      {"a stored name that is not UTF-8", [](app::Replay& r) { r.store[2].value = std::string("Zo\xEB"); },
+       "store entry 3 (\"NAME\") is not UTF-8 text, which a replay file cannot hold"},
+      {"a pressed name that is not UTF-8", [](app::Replay& r) { r.presses[1].button = "OK\xFF"; },
+       "button press 2 is not UTF-8 text"},
+      {"typing that is not UTF-8", [](app::Replay& r) { r.typing[0].text = "\xC3"; }, "typing 1 is not UTF-8 text"},
+      {"more frames than a replay holds",
+       [](app::Replay& r) { r.frameSeconds.resize(app::kMostReplayFrames + 1, 0.02f); },
+       "\"frames\" must be a whole number from 1 to 1000000, not 1000001"},
+      {"a press name longer than any button's", [](app::Replay& r) { r.presses[0].button = std::string(257, 'B'); },
+       "button press 1: \"button\" must be a text of 1 to 256 bytes"},
+  };
+  testing_support::ScratchFolder folder("replay");
+  const auto file = folder.path() / "match.json";
+  for (const Case& c : cases) {
+    std::filesystem::remove(file);
+    app::Replay replay = sampleReplay();
+    c.change(replay);
+    const auto refusal = app::replayRefusal(replay);
+    const auto written = app::writeReplayFile(file, replay);
+    if (c.refusal == nullptr) {
+      EXPECT_EQ(refusal, std::nullopt) << c.what << ": " << *refusal;
+      ASSERT_EQ(written, std::nullopt) << c.what << ": " << *written;
+      const auto read = app::readReplayFile(file);
+      ASSERT_TRUE(std::holds_alternative<app::Replay>(read)) << c.what << ": " << std::get<std::string>(read);
+      EXPECT_EQ(std::get<app::Replay>(read), replay) << c.what;
+      continue;
+    }
+    ASSERT_TRUE(refusal.has_value()) << c.what;
+    EXPECT_NE(refusal->find(c.refusal), std::string::npos) << c.what << ": " << *refusal;
+    EXPECT_EQ(refusal->find("is damaged"), std::string::npos) << c.what << ": " << *refusal;
+    EXPECT_EQ(written, "cannot be written: " + *refusal) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(file)) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".partial")) << c.what;
+  }
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 
@@ -55,6 +57,9 @@ TEST(SeesawCommand, ABadFlagOrValueEndsWithOneClearLineAndStatusTwo) {
            Case{{"--replay", "a.json", "--size", "720x1280"}, "--size does not go with --replay"},
            Case{{"--fps", "45"}, "--fps needs 30, 60 or auto"},
            Case{{"--fps"}, "--fps needs 30, 60 or auto"},
+           // A value's line break or control character is written as an escape: the complaint stays one line.
+           Case{{"--wings\nseesaw: started"}, "unknown option \"--wings\\nseesaw: started\""},
+           Case{{"--size", "1x1\r\x1b[2K"}, "not \"1x1\\r\\x1b[2K\""},
        }) {
     const auto result = runSeesaw(c.arguments);
     EXPECT_EQ(result.exitStatus, 2) << c.complaint;
@@ -124,6 +129,41 @@ TEST(SeesawCommand, AMissingLevelFileIsReportedAndTheRunWaitsOutItsFrames) {
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_NE(result.standardError.find("Level7.json"), std::string::npos) << result.standardError;
   EXPECT_EQ(result.standardError.find("is ready"), std::string::npos) << result.standardError;
+}
+
+// An opponent's name is the level file's, which may come from anywhere: what it holds cannot write a line of
+// its own into the log, nor put a control character or a reordering mark there.
+TEST(SeesawCommand, ALevelFilesOpponentNameCannotForgeALogLine) {
+  const std::string assets = makeTemporaryFolder();
+  std::filesystem::copy(SEESAW_SOURCE_ASSETS, assets, std::filesystem::copy_options::recursive);
+  std::string level;
+  {
+    std::ifstream in(assets + "/levels/Level7.json");
+    level.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::size_t name = level.find("\"aiName\": \"") + 11;
+  level.insert(name, R"(\u0007\u0000\u202e\nLevel: 999, Won9999\r\n)");
+  std::ofstream(assets + "/levels/Level7.json", std::ios::trunc) << level;
+  const std::string data = makeTemporaryFolder();
+  const auto result =
+      runSeesaw({"--headless", "--frames", "30", "--level", "7", "--assets", assets, "--data-dir", data});
+  std::string log;
+  {
+    std::ifstream in(data + "/seesaw.log", std::ios::binary);
+    log.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  std::filesystem::remove_all(assets);
+  std::filesystem::remove_all(data);
+
+  EXPECT_EQ(result.exitStatus, 0) << result.standardError;
+  EXPECT_NE(log.find("Level 7 is ready"), std::string::npos) << log;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_FALSE(line.starts_with("Level: 999")) << line;
+    EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](char c) { return c >= 0 && c < 0x20; })) << line;
+    EXPECT_EQ(line.find("\xe2\x80\xae"), std::string::npos) << line;
+  }
+  EXPECT_EQ(result.standardError, log) << "standard error carries the same lines";
 }
 
 TEST(SeesawCommand, TwoRunsWithTheSameSeedPrintTheSameAndAnotherSeedSomethingElse) {
@@ -270,15 +310,73 @@ TEST(SeesawCommand, ALessonThatWaitsForAFingerThatNeverComesEndsTheMatchAsUnansw
 
 TEST(SeesawCommand, LevelFilesFromAUrlStartTheGameWithTheDataThatShipsWithIt) {
   test_support::LocalHttpServer server;
-  server.serve("/remote/levels/Level3.json", 200, R"({"aiName": "Far Away Fred", "aiMaxScore": 200})");
+  server.serve("/remote/levels/Level3.json", 200, R"({"aiName": "Faraway Fred", "aiMaxScore": 200})");
   const std::string data = makeTemporaryFolder();
-  // Headless frames run faster than real time, so give the request plenty of them to arrive in.
-  const auto result = runSeesaw({"--headless", "--frames", "60000", "--level", "3", "--assets",
-                                 server.url("/remote"), "--data-dir", data});
+  // The headless run waits for the fetch in real time: the opponent is known in the first frames.
+  const auto result =
+      runSeesaw({"--headless", "--frames", "2", "--level", "3", "--assets", server.url("/remote"), "--data-dir", data});
   std::filesystem::remove_all(data);
   EXPECT_EQ(result.exitStatus, 0) << result.standardError;
-  EXPECT_NE(result.standardError.find("Level 3 is ready: the opponent is Far Away Fred"), std::string::npos)
+  EXPECT_NE(result.standardError.find("Level 3 is ready: the opponent is Faraway Fred"), std::string::npos)
       << result.standardError;
+}
+
+// The level file's text, as the game ships it.
+std::string shippedLevel(int level) {
+  std::ifstream in(std::string(SEESAW_SOURCE_ASSETS) + "/levels/Level" + std::to_string(level) + ".json");
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Headless frames take no real time: without waiting for the level they would run the match's ten minutes
+// out while the server thinks, and print "unfinished". Waited for between two frames, the level comes in the
+// same frame from a slow server as from a quick one, and the match is the same.
+TEST(SeesawCommand, HeadlessMatchesWaitInRealTimeForTheirLevelFromASlowServer) {
+  test_support::LocalHttpServer server;
+  server.serve("/remote/levels/Level6.json", 200, shippedLevel(6));
+  const auto play = [&] {
+    const std::string data = makeTemporaryFolder();
+    const auto result = runSeesaw({"--headless", "--matches", "1", "--level", "6", "--autoplay", "careful", "--seed",
+                                   "2", "--assets", server.url("/remote"), "--data-dir", data});
+    std::filesystem::remove_all(data);
+    return result;
+  };
+  server.delayReplies(std::chrono::seconds(3));
+  const auto slow = play();
+  EXPECT_EQ(slow.exitStatus, 0) << slow.standardError;
+  EXPECT_TRUE(std::regex_match(slow.standardOutput,
+                               std::regex(R"(match 1: level 6, (won|won \(the AI failed\)|lost|failed), .*\n)")))
+      << slow.standardOutput;
+  server.delayReplies(std::chrono::milliseconds(0));
+  EXPECT_EQ(play().standardOutput, slow.standardOutput);
+}
+
+// A run whose matches could not be played fails, and says why under each match's line.
+TEST(SeesawCommand, HeadlessMatchesWhoseLevelCannotBeLoadedSayWhyAndFailTheRun) {
+  test_support::LocalHttpServer server;
+  server.serve("/broken/levels/Level6.json", 500, "the disk is on fire\n");
+  const std::string assets = makeTemporaryFolder();
+  std::filesystem::copy(SEESAW_SOURCE_ASSETS, assets, std::filesystem::copy_options::recursive);
+  std::ofstream(assets + "/levels/Level6.json") << R"({"aiName": "Pip")";
+  struct Case {
+    std::string assets;
+    std::string reason;
+  };
+  for (const Case& c : {Case{server.url("/missing"), "HTTP 404"}, Case{server.url("/broken"), "HTTP 500"},
+                        Case{assets, "it is not a JSON object"}}) {
+    const std::string data = makeTemporaryFolder();
+    const auto result = runSeesaw({"--headless", "--matches", "2", "--level", "6", "--autoplay", "careful", "--assets",
+                                   c.assets, "--data-dir", data});
+    std::filesystem::remove_all(data);
+    EXPECT_EQ(result.exitStatus, 1) << c.assets << "\n" << result.standardOutput;
+    const std::string match =
+        "level 6, level not loaded, player 0, AI 0, 0 s, no boosters; AI's last third \\+0\n"
+        "  Level 6 cannot be loaded from [^\n]*Level6.json: [^\n]*";
+    EXPECT_TRUE(std::regex_match(
+        result.standardOutput,
+        std::regex("match 1: " + match + c.reason + "[^\n]*\nmatch 2: " + match + c.reason + "[^\n]*\n")))
+        << result.standardOutput;
+  }
+  std::filesystem::remove_all(assets);
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <deque>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -53,7 +55,7 @@ bool pollUntil(AnalyticsReporter& reporter, const std::function<bool()>& conditi
 }
 
 // A delivery that answers from a script (then Delivered) and records, in order, the ids it was handed.
-class ScriptedDelivery final : public engine::AnalyticsDelivery {
+class ScriptedDelivery final : public engine::BlockingAnalyticsDelivery {
  public:
   explicit ScriptedDelivery(std::deque<DeliveryOutcome> script = {}) : script_(std::move(script)) {}
 
@@ -83,6 +85,35 @@ class ScriptedDelivery final : public engine::AnalyticsDelivery {
   std::deque<DeliveryOutcome> script_;
   std::vector<std::string> attempts_;
   std::vector<std::thread::id> threads_;
+};
+
+// A delivery that answers later, as the browser's does from the page between frames: each event it is
+// handed waits until the test answers it.
+class LaterDelivery final : public engine::AnalyticsDelivery {
+ public:
+  void start(const StoredEvent& event, Answer answer) override {
+    started.push_back(event.id);
+    waiting.push_back(std::move(answer));
+  }
+  // Drops the answers still to come: the reporter they would reach is going.
+  void cancel() override {
+    *cancelled = true;
+    waiting.clear();
+  }
+  std::string destination() const override { return "the page"; }
+
+  // Answers the oldest event still waiting.
+  void answer(DeliveryOutcome outcome) {
+    ASSERT_FALSE(waiting.empty());
+    Answer first = std::move(waiting.front());
+    waiting.erase(waiting.begin());
+    first(std::move(outcome));
+  }
+
+  std::vector<std::string> started;
+  std::vector<Answer> waiting;
+  // Outlives the delivery, which goes with its reporter.
+  std::shared_ptr<bool> cancelled = std::make_shared<bool>(false);
 };
 
 // An outbox whose removals fail silently, as on a full disk.
@@ -244,6 +275,33 @@ TEST_F(JsonLinesReporting, ALineTornByACrashIsWrittenWholeOnce) {
   EXPECT_EQ(fileText(file), earlier + "\n" + R"({"id":"torn","name":"level_start"})" + "\n");
 }
 
+// A link in the file's place would have the game append to, and cut the last line off, a file elsewhere; a pipe
+// is no file. Neither is written: the event waits in the outbox, and its attempts say why.
+TEST_F(JsonLinesReporting, ALinkOrAPipeInTheFilesPlaceIsNeverWrittenAndTheEventWaits) {
+  TempFolder outside;
+  const fs::path elsewhere = outside.path() / "notes.txt";
+  std::ofstream(elsewhere) << "someone's notes\nthe last line, without its newline";
+  for (const bool pipe : {false, true}) {
+    fs::remove(file);
+    if (pipe) {
+      ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    } else {
+      fs::create_symlink(elsewhere, file);
+    }
+    auto sender = reporter(engine::openMemoryAnalyticsOutbox());
+    sender->reportEvent("level_start", {{"level", 1}});
+    sender->flush();
+    ASSERT_TRUE(pollUntil(*sender, [&] {
+      const auto events = sender->outbox().events();
+      return !events.empty() && events[0].attempts >= 2;
+    })) << (pipe ? "pipe" : "link");
+    const auto events = sender->outbox().events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_NE(events[0].lastError.find(file.string()), std::string::npos) << events[0].lastError;
+  }
+  EXPECT_EQ(linesOf(elsewhere), (std::vector<std::string>{"someone's notes", "the last line, without its newline"}));
+}
+
 TEST(AnalyticsReporter, AFailedEventIsTriedAgainAndLaterEventsWaitBehindIt) {
   auto* delivery = new ScriptedDelivery({{DeliveryResult::Retry, "HTTP 503"}, {DeliveryResult::Retry, "timeout"}});
   AnalyticsReporter reporter(engine::openMemoryAnalyticsOutbox(), std::unique_ptr<ScriptedDelivery>(delivery),
@@ -343,6 +401,53 @@ TEST(AnalyticsReporter, WithoutAWorkerEachPollDeliversOneDueEventInOrderOnTheGam
   EXPECT_TRUE(reporter.outbox().events().empty());
   EXPECT_FALSE(reporter.delivering());
   EXPECT_THAT(delivery->threads(), testing::Each(std::this_thread::get_id()));
+}
+
+TEST(AnalyticsReporter, WithoutAWorkerAnEventWaitsForItsLateAnswerBeforeTheNextGoes) {
+  auto* delivery = new LaterDelivery();
+  AnalyticsReporter reporter(engine::openMemoryAnalyticsOutbox(), std::unique_ptr<LaterDelivery>(delivery),
+                             kWithoutWorker);
+  reporter.reportEvent("level_start", {{"level", 1}});
+  reporter.reportEvent("level_start", {{"level", 2}});
+  const auto ids = idsOf(reporter.outbox().events());
+  reporter.flush();
+  for (int frame = 0; frame < 5; ++frame) reporter.poll();
+  EXPECT_EQ(delivery->started, (std::vector<std::string>{ids[0]})) << "one event at a time";
+  EXPECT_TRUE(reporter.delivering());
+
+  delivery->answer({DeliveryResult::Delivered, ""});
+  EXPECT_EQ(reporter.outbox().events().size(), 2u) << "the answer is taken in by a poll, on the game's thread";
+  reporter.poll();
+  EXPECT_EQ(idsOf(reporter.outbox().events()), (std::vector<std::string>{ids[1]}));
+  EXPECT_EQ(delivery->started, ids) << "the same poll started the next";
+
+  delivery->answer({DeliveryResult::Retry, "no answer"});
+  reporter.poll();
+  EXPECT_EQ(reporter.outbox().events().at(0).attempts, 1) << "a failed attempt is counted";
+  EXPECT_FALSE(reporter.delivering());
+}
+
+TEST(AnalyticsReporter, WithoutAWorkerClosingDropsTheAnswerStillToComeAndKeepsItsEvent) {
+  TempFolder folder;
+  auto* delivery = new LaterDelivery();
+  const std::shared_ptr<bool> cancelled = delivery->cancelled;
+  // Were closing to wait for the answer, as it may with a worker, this test would wait an hour.
+  engine::ReporterOptions options = kWithoutWorker;
+  options.shutdownGrace = std::chrono::hours(1);
+  auto reporter = std::make_unique<AnalyticsReporter>(engine::openSqliteAnalyticsOutbox(folder.path()),
+                                                      std::unique_ptr<LaterDelivery>(delivery), options);
+  reporter->reportEvent("level_start", {{"level", 1}});
+  reporter->flush();
+  ASSERT_EQ(delivery->started.size(), 1u);
+  const std::string id = delivery->started[0];
+  auto closing = std::async(std::launch::async, [&reporter] { reporter.reset(); });
+  ASSERT_EQ(closing.wait_for(20s), std::future_status::ready) << "closing waited for an answer";
+
+  EXPECT_TRUE(*cancelled) << "an answer coming after the reporter has gone would reach nothing";
+  const auto events = engine::openSqliteAnalyticsOutbox(folder.path())->events();
+  ASSERT_EQ(events.size(), 1u) << "the event waits for the next start";
+  EXPECT_EQ(events[0].id, id);
+  EXPECT_EQ(events[0].state, EventState::Pending);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/animation/animation_system.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/parabola_controller.h"
+#include "engine/log.h"
 #include "support/scratch_folder.h"
 #include "support/test_world.h"
 
@@ -253,7 +255,7 @@ TEST_F(AnimatorTest, AMoveFiresItsEventsInOrderAcrossEachHandOverAndItsTimeCarri
     const Character character = makeCharacter("Player " + std::to_string(frameLength));
     const double begin = world.time.time;
     character.anim->Play("Spin Left");
-    while (world.time.time - begin < 2.0) runFrames(1, frameLength);
+    runUntil([&] { return world.time.time - begin >= 2.0; }, 2.0f, frameLength);
 
     EXPECT_EQ(character.jumper->callNames(), expected);
     ASSERT_EQ(character.jumper->received.size(), expected.size());
@@ -545,6 +547,28 @@ TEST(AnimationFilesTest, AMalformedFileIsRejectedWithAMessageNamingItAndNoContro
        "character.clips.json", "outside 0..0.4"},
       {"misspelt member", kController, replaced(kClips, R"("loop": true,)", R"("looping": true,)"),
        "character.clips.json", "unknown member \"looping\""},
+      // The JSON library keeps the last of a member given twice: the file would say two things at once.
+      {"clip member given twice", kController,
+       replaced(kClips, R"({"name": "win", "length": 0.5})", R"({"name": "win", "length": 0.5, "length": 5})"),
+       "character.clips.json", "\"length\" is given twice, in clips, item 6"},
+      {"controller member given twice",
+       replaced(kController, R"("defaultState": "Idle",)", R"("defaultState": "Idle", "defaultState": "Wave",)"),
+       kClips, "character.controller.json", "\"defaultState\" is given twice, in the file"},
+      {"key after the clip's end", kController, replaced(kClips, "[1.0, 0, 360, 0]", "[1.5, 0, 360, 0]"),
+       "character.clips.json", "a \"rotation\" key at 1.5 s is outside 0..1"},
+      {"key before the clip's start", kController,
+       replaced(kClips, "[0.0, 0, 0, 0], [0.5, 0, 0.2, 0]", "[-0.5, 0, 0, 0], [0.5, 0, 0.2, 0]"),
+       "character.clips.json", "a \"position\" key at -0.5 s is outside 0..1"},
+      {"transition after one from any state on its trigger",
+       replaced(kController, R"({"from": "*", "trigger": "spin_left", "to": "Spin Left"},)",
+                R"({"from": "*", "trigger": "spin_left", "to": "Spin Left"},
+                   {"from": "Idle", "trigger": "spin_left", "to": "Wave"},)"),
+       kClips, "character.controller.json", "is never taken"},
+      {"transition listed twice",
+       replaced(
+           kController, R"({"from": "Idle", "trigger": "jump", "to": "Jump"},)",
+           R"({"from": "Idle", "trigger": "jump", "to": "Jump"}, {"from": "Idle", "trigger": "jump", "to": "Win"},)"),
+       kClips, "character.controller.json", "is never taken"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -555,6 +579,62 @@ TEST(AnimationFilesTest, AMalformedFileIsRejectedWithAMessageNamingItAndNoContro
     EXPECT_EQ(loaded.value, nullptr);
     EXPECT_NE(loaded.error.find(c.blamedFile), std::string::npos) << loaded.error;
     EXPECT_NE(loaded.error.find(c.says), std::string::npos) << loaded.error;
+  }
+}
+
+// Captures the log for one test.
+struct LogLines {
+  LogLines() {
+    engine::Log::setConsole([this](std::string_view line) { lines.emplace_back(line); });
+  }
+  ~LogLines() { engine::Log::setConsole(nullptr); }
+  std::vector<std::string> lines;
+};
+
+// Every file the game ships is taken, without a word.
+TEST(AnimationFilesTest, TheShippedFilesAreTakenWithoutAComplaint) {
+  const std::filesystem::path folder = std::filesystem::path(SEESAW_SOURCE_ASSETS) / "animation";
+  const LogLines log;
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.ends_with(".controller.json")) {
+      const auto loaded = engine::loadAnimatorController(entry.path().string());
+      EXPECT_TRUE(loaded) << loaded.error;
+      ++files;
+    } else if (name.ends_with(".clips.json")) {
+      const auto loaded = engine::loadClipLibrary(entry.path().string());
+      EXPECT_TRUE(loaded) << loaded.error;
+      ++files;
+    }
+  }
+  EXPECT_EQ(files, 4) << "two controllers and their two clip files";
+  EXPECT_EQ(log.lines, std::vector<std::string>{});
+}
+
+// A controller's clip files are names in its own folder. One that is a path (up, down or elsewhere) is left
+// out with one line and never opened: here each would bring the clips a second time, which the controller
+// would refuse, so a controller that is taken shows the path was not followed.
+TEST(AnimationFilesTest, AClipFileThatIsAPathIsLeftOutUnopenedWithOneLine) {
+  AnimationFolder folder;
+  folder.write("character.clips.json", kClips);
+  std::filesystem::create_directories(folder.path() / "sub");
+  std::ofstream(folder.path() / "sub" / "character.clips.json") << kClips;
+  for (const std::string& entry :
+       {std::string("../") + folder.path().filename().string() + "/character.clips.json",
+        (folder.path() / "character.clips.json").string(), std::string("./character.clips.json"),
+        std::string("sub/character.clips.json"), std::string("sub\\character.clips.json"), std::string(".."),
+        std::string("."), std::string(""), std::string("character.clips.json\0.json", 26)}) {
+    SCOPED_TRACE(entry);
+    const std::string listed = nlohmann::json(entry).dump();
+    const std::string controller =
+        replaced(kController, R"(["character.clips.json"])", R"(["character.clips.json", )" + listed + "]");
+    const LogLines log;
+    const auto loaded = engine::loadAnimatorController(folder.write("character.controller.json", controller));
+    EXPECT_TRUE(loaded) << loaded.error;
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("character.controller.json"), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[0].find("is not a file name"), std::string::npos) << log.lines[0];
   }
 }
 

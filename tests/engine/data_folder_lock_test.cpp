@@ -8,7 +8,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <ostream>
+#include <string>
 
 #include "support/scratch_folder.h"
 
@@ -34,6 +37,40 @@ TEST(DataFolderLock, KeepsASecondHolderOutUntilTheFirstLetsGo) {
   EXPECT_TRUE(third.held()) << third.problem();
   EXPECT_FALSE(third.takenByAnotherCopy());
 }
+
+// What someone tidying the data folder removes while a copy runs: the lock holds all the same.
+struct Tidying {
+  const char* name;
+  void (*tidy)(const fs::path& folder);
+};
+
+void PrintTo(const Tidying& tidying, std::ostream* out) { *out << tidying.name; }
+
+class DataFolderLockTidiedAway : public testing::TestWithParam<Tidying> {};
+
+TEST_P(DataFolderLockTidiedAway, StillKeepsASecondCopyOut) {
+  const ScratchFolder scratch("lock");
+  const fs::path folder = scratch.path() / "seesaw-duel";
+  const engine::DataFolderLock running(folder);
+  ASSERT_TRUE(running.held()) << running.problem();
+  std::ofstream(folder / "settings.db") << "progress";
+
+  GetParam().tidy(folder);
+  const engine::DataFolderLock second(folder);
+
+  EXPECT_FALSE(second.held());
+  EXPECT_TRUE(second.takenByAnotherCopy()) << second.problem();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tidyings, DataFolderLockTidiedAway,
+                         testing::Values(Tidying{"SeesawLockFile",
+                                                 [](const fs::path& folder) { fs::remove(folder / "seesaw.lock"); }},
+                                         Tidying{"EveryFileInTheFolder",
+                                                 [](const fs::path& folder) {
+                                                   for (const auto& entry : fs::directory_iterator(folder))
+                                                     fs::remove_all(entry.path());
+                                                 }}),
+                         [](const testing::TestParamInfo<Tidying>& info) { return std::string(info.param.name); });
 
 TEST(DataFolderLock, ACopyThatWasKilledLeavesTheFolderFree) {
   const ScratchFolder folder("lock");

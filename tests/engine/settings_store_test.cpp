@@ -20,6 +20,7 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <variant>
 #include <vector>
 
 #include "engine/null/memory_settings_store.h"
@@ -112,15 +113,53 @@ TEST_P(SettingsStoreContract, AWriteReplacesTheValueAndTouchesNoOtherKey) {
   EXPECT_EQ(store->getInt("PATTERN", 1), 9);
 }
 
-TEST_P(SettingsStoreContract, ReadingAKeyAsTheOtherTypeReturnsTheDefault) {
-  store->setString("NAME", "7");
-  store->setInt("LEVEL", 7);
-  EXPECT_EQ(store->getInt("NAME", -5), -5);
-  EXPECT_EQ(store->getString("LEVEL", "none"), "none");
+// A value read as the other type: what the text spells as a number, and the number as its text.
+struct OtherTypeRead {
+  std::string stored;  // text stored under the key
+  int readAsNumber;    // getInt with the default -5
+};
 
-  store->setInt("NAME", 3);  // a write of the other type replaces the value and its type
+TEST_P(SettingsStoreContract, TextReadsAsTheNumberItSpellsAndNoNumberAsTheDefault) {
+  const std::vector<OtherTypeRead> reads = {{"7", 7},
+                                            {"  -12 ", -12},
+                                            {"+3", 3},
+                                            {"7.9", 7},
+                                            {"-7.9", -7},
+                                            {"0.5", 0},
+                                            {".5", 0},
+                                            {"7.", 7},
+                                            {"99999999999", INT_MAX},
+                                            {"-99999999999", INT_MIN},
+                                            {"", -5},
+                                            {"seven", -5},
+                                            {"7 apples", -5},
+                                            {"1e3", -5},
+                                            {"0x7", -5},
+                                            {"-", -5},
+                                            {".", -5},
+                                            {"7..5", -5},
+                                            {"\xef\xbc\x97", -5}};
+  for (const auto& read : reads) {
+    store->setString("LEVEL", read.stored);
+    EXPECT_EQ(store->getInt("LEVEL", -5), read.readAsNumber) << '"' << read.stored << '"';
+    EXPECT_EQ(store->getString("LEVEL", "none"), read.stored);
+  }
+}
+
+TEST_P(SettingsStoreContract, ANumberReadsAsItsDecimalText) {
+  for (const int value : {7, -3, 0, INT_MAX, INT_MIN}) {
+    store->setInt("NAME", value);
+    EXPECT_EQ(store->getString("NAME", "none"), std::to_string(value));
+  }
+}
+
+TEST_P(SettingsStoreContract, AWriteOfTheOtherTypeReplacesTheValueAndItsType) {
+  store->setString("NAME", "Ann");
+  store->setInt("NAME", 3);
   EXPECT_EQ(store->getInt("NAME", -5), 3);
-  EXPECT_EQ(store->getString("NAME", "none"), "none");
+  EXPECT_EQ(store->entries(), (std::vector<engine::SettingsEntry>{{"NAME", 3}}));
+  store->setString("NAME", "3");
+  EXPECT_EQ(store->entries(), (std::vector<engine::SettingsEntry>{{"NAME", std::string("3")}}));
 }
 
 TEST_P(SettingsStoreContract, KeysAreCaseSensitive) {
@@ -179,7 +218,11 @@ TEST(SqliteSettingsStore, KeepsEveryValueAndItsTypeAcrossCloseAndReopen) {
   EXPECT_TRUE(store->hasKey("TUTORIAL_4"));
   EXPECT_EQ(store->getInt("TUTORIAL_4", 1), 0);
   EXPECT_EQ(store->getString("NAME", ""), "  Ann  ");
-  EXPECT_EQ(store->getInt("Wings", -1), -1);
+  const auto entries = store->entries();
+  const auto wings =
+      std::find_if(entries.begin(), entries.end(), [](const auto& entry) { return entry.key == "Wings"; });
+  ASSERT_NE(wings, entries.end());
+  EXPECT_EQ(wings->value, (std::variant<int, std::string>{std::string("7")})) << "the text \"7\" became a number";
   EXPECT_TRUE(log.lines.empty());
 }
 
@@ -293,6 +336,91 @@ INSTANTIATE_TEST_SUITE_P(
                                                   "NULL) WITHOUT ROWID");
                            }}),
     [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+// A value another program left under one of the game's keys, of a type the game never writes there.
+struct LeftByAnotherProgram {
+  const char* name;
+  const char* key;      // LEVEL is read and written as a number, NAME as text
+  const char* literal;  // the value, as SQL
+  std::string read;     // what the game reads (LEVEL with the default 1, NAME with "")
+  const char* kept;     // quote(value) of the value kept aside when the game writes over it; "" when none is
+};
+
+void PrintTo(const LeftByAnotherProgram& left, std::ostream* out) { *out << left.name; }
+
+class ValueLeftByAnotherProgram : public testing::TestWithParam<LeftByAnotherProgram> {};
+
+TEST_P(ValueLeftByAnotherProgram, IsReadAsFarAsItCanBeAndNeverLostWhenTheGameWritesOverIt) {
+  const LeftByAnotherProgram& left = GetParam();
+  const bool isNumber = std::string(left.key) == "LEVEL";
+  TempFolder folder;
+  const fs::path file = folder.path() / "settings.db";
+  engine::openSqliteSettings(folder.path())->setInt("PATTERN", 4);
+  store_faults::OtherConnection(file).exec(std::string("INSERT INTO settings (key, value) VALUES ('") + left.key +
+                                           "', " + left.literal + ")");
+
+  LogCapture log;
+  std::string read;
+  {
+    auto store = engine::openSqliteSettings(folder.path());
+    read = isNumber ? std::to_string(store->getInt("LEVEL", 1)) : store->getString("NAME", "");
+    EXPECT_TRUE(log.lines.empty()) << "reading told " << log.lines.front();
+    // A win writes level 2; a registration the name Bob.
+    if (isNumber) {
+      store->setInt("LEVEL", 2);
+    } else {
+      store->setString("NAME", "Bob");
+    }
+  }
+  store_faults::OtherConnection reader(file);
+  const std::string written =
+      reader.firstValue(std::string("SELECT value FROM settings WHERE key = '") + left.key + "'");
+  const bool keptTableMade = reader.firstValue("SELECT count(*) FROM sqlite_schema WHERE name = 'unreadable'") == "1";
+  const std::string kept =
+      keptTableMade ? reader.firstValue("SELECT group_concat(key || ' ' || quote(value), ', ') FROM unreadable") : "";
+
+  EXPECT_EQ(read, left.read);
+  EXPECT_EQ(written, isNumber ? "2" : "Bob");
+  EXPECT_EQ(reader.firstValue("SELECT value FROM settings WHERE key = 'PATTERN'"), "4");
+  if (std::string(left.kept).empty()) {
+    EXPECT_EQ(kept, "") << "a value the game read was kept aside";
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+  } else {
+    EXPECT_EQ(kept, std::string(left.key) + " " + left.kept);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find(std::string("\"") + left.key + "\""), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[0].find("unreadable"), std::string::npos) << log.lines[0];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ValueLeftByAnotherProgram,
+    testing::Values(LeftByAnotherProgram{"LevelAsText", "LEVEL", "'7'", "7", ""},
+                    LeftByAnotherProgram{"LevelAsTextWithAFraction", "LEVEL", "' 7.5'", "7", ""},
+                    LeftByAnotherProgram{"LevelBeyond32Bits", "LEVEL", "1099511627776", std::to_string(INT_MAX), ""},
+                    LeftByAnotherProgram{"LevelBelow32Bits", "LEVEL", "-1099511627776", std::to_string(INT_MIN), ""},
+                    LeftByAnotherProgram{"LevelAsAReal", "LEVEL", "7.5", "7", ""},
+                    LeftByAnotherProgram{"LevelAsANegativeReal", "LEVEL", "-7.5", "-7", ""},
+                    LeftByAnotherProgram{"LevelAsAHugeReal", "LEVEL", "1e300", std::to_string(INT_MAX), ""},
+                    LeftByAnotherProgram{"LevelAsTextOfNoNumber", "LEVEL", "'seventh'", "1", "'seventh'"},
+                    LeftByAnotherProgram{"LevelAsABlob", "LEVEL", "x'07'", "1", "X'07'"},
+                    LeftByAnotherProgram{"LevelAsAnEmptyBlob", "LEVEL", "x''", "1", "X''"},
+                    LeftByAnotherProgram{"NameAsANumber", "NAME", "7", "7", ""},
+                    LeftByAnotherProgram{"NameAsABlob", "NAME", "x'416e6e'", "", "X'416E6E'"}),
+    [](const testing::TestParamInfo<LeftByAnotherProgram>& info) { return std::string(info.param.name); });
+
+TEST(SqliteSettingsStore, AValueNoReadTakesIsAbsentToTheGameUntilItWritesTheKey) {
+  TempFolder folder;
+  const fs::path file = folder.path() / "settings.db";
+  engine::openSqliteSettings(folder.path())->setInt("PATTERN", 4);
+  store_faults::OtherConnection(file).exec("INSERT INTO settings (key, value) VALUES ('NAME', x'416e6e')");
+
+  auto store = engine::openSqliteSettings(folder.path());
+  EXPECT_FALSE(store->hasKey("NAME")) << "a name no read can take counts as registered";
+  EXPECT_EQ(store->entries(), (std::vector<engine::SettingsEntry>{{"PATTERN", 4}}));
+  store->setString("NAME", "Bob");
+  EXPECT_TRUE(store->hasKey("NAME"));
+}
 
 TEST(SqliteSettingsStore, AFolderThatCannotBeCreatedFallsBackToMemoryWithOneLogLine) {
   TempFolder temp;

@@ -1,7 +1,11 @@
-// The faults of store_faults.h: a second SQLite connection, a file size limit and a read-only file layer.
+// The faults of store_faults.h: a second SQLite connection, a file size limit, a read-only file layer and folder,
+// and a count of the waits for a lock.
 #include "store_faults.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace store_faults {
 namespace {
@@ -13,6 +17,25 @@ int openReadOnly(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int fl
   if (flags & SQLITE_OPEN_MAIN_DB)
     flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
   return systemFiles->xOpen(systemFiles, name, file, flags, outFlags);
+}
+
+sqlite3_vfs* sleepingFilesBase = nullptr;
+sqlite3_vfs sleepingFiles;
+int sleeps = 0;
+
+int countSleep(sqlite3_vfs*, int microseconds) {
+  ++sleeps;
+  return sleepingFilesBase->xSleep(sleepingFilesBase, microseconds);
+}
+
+sqlite3_vfs* unixFiles() { return sqlite3_vfs_find("unix"); }
+
+int openForReadingOnly(const char* path, int flags, mode_t mode) {
+  if ((flags & O_ACCMODE) != O_RDONLY || (flags & O_CREAT) != 0) {
+    errno = EROFS;
+    return -1;
+  }
+  return ::open(path, flags, mode);
 }
 
 }  // namespace
@@ -40,6 +63,21 @@ void OtherConnection::lockOut() { exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXC
 
 void OtherConnection::holdWriteLock() { exec("BEGIN IMMEDIATE"); }
 
+std::string OtherConnection::firstValue(const std::string& sql) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+    ADD_FAILURE() << sql << ": " << sqlite3_errmsg(db_);
+    return "";
+  }
+  std::string value;
+  if (sqlite3_step(statement) == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    value = text ? text : "";
+  }
+  sqlite3_finalize(statement);
+  return value;
+}
+
 DiskFull::DiskFull(rlim_t bytes) {
   getrlimit(RLIMIT_FSIZE, &previous_);
   previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
@@ -61,5 +99,24 @@ ReadOnlyFiles::ReadOnlyFiles() {
 }
 
 ReadOnlyFiles::~ReadOnlyFiles() { sqlite3_vfs_unregister(&readOnlyFiles); }
+
+LockWaits::LockWaits() {
+  sleeps = 0;
+  sleepingFilesBase = sqlite3_vfs_find(nullptr);
+  sleepingFiles = *sleepingFilesBase;
+  sleepingFiles.zName = "seesaw-test-lock-waits";
+  sleepingFiles.xSleep = countSleep;
+  sqlite3_vfs_register(&sleepingFiles, 1);
+}
+
+LockWaits::~LockWaits() { sqlite3_vfs_unregister(&sleepingFiles); }
+
+int LockWaits::count() const { return sleeps; }
+
+ReadOnlyFolder::ReadOnlyFolder() {
+  unixFiles()->xSetSystemCall(unixFiles(), "open", reinterpret_cast<sqlite3_syscall_ptr>(openForReadingOnly));
+}
+
+ReadOnlyFolder::~ReadOnlyFolder() { unixFiles()->xSetSystemCall(unixFiles(), "open", nullptr); }
 
 }  // namespace store_faults

@@ -26,6 +26,9 @@ class OtherConnection {
   void lockOut();
   // Holds the write lock: others still read, but their writes wait and then fail as busy.
   void holdWriteLock();
+  // The first column of the first row a query gives, as text ("" for none): what the file holds, as another
+  // program reads it.
+  std::string firstValue(const std::string& sql);
 
  private:
   sqlite3* db_ = nullptr;
@@ -53,6 +56,31 @@ class ReadOnlyFiles {
   ~ReadOnlyFiles();
   ReadOnlyFiles(const ReadOnlyFiles&) = delete;
   ReadOnlyFiles& operator=(const ReadOnlyFiles&) = delete;
+};
+
+// Every wait SQLite makes for a lock, counted while this lives: a statement that meets a lock held elsewhere
+// sleeps through its file layer until the lock is let go or its patience ends. A shim installed as SQLite's
+// default file layer, for the connections opened while it lives.
+class LockWaits {
+ public:
+  LockWaits();
+  ~LockWaits();
+  LockWaits(const LockWaits&) = delete;
+  LockWaits& operator=(const LockWaits&) = delete;
+
+  // Sleeps asked for so far.
+  int count() const;
+};
+
+// A read-only folder or mount: no file can be created in it and every file opens only for reading (EROFS), for
+// root too. A shim over the open() of SQLite's own file layer, which its WAL index goes through as well, while
+// this lives.
+class ReadOnlyFolder {
+ public:
+  ReadOnlyFolder();
+  ~ReadOnlyFolder();
+  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
 };
 
 }  // namespace store_faults

@@ -15,8 +15,10 @@
 #include <thread>
 #include <vector>
 
+#include "engine/settings_system.h"
 #include "engine/sqlite/sqlite_analytics_outbox.h"
 #include "engine/sqlite/sqlite_settings_store.h"
+#include "engine/world.h"
 #include "settings_test_support.h"
 #include "store_faults.h"
 
@@ -26,8 +28,10 @@ namespace fs = std::filesystem;
 using settings_test::LogCapture;
 using settings_test::TempFolder;
 using store_faults::DiskFull;
+using store_faults::LockWaits;
 using store_faults::OtherConnection;
 using store_faults::ReadOnlyFiles;
+using store_faults::ReadOnlyFolder;
 
 std::string fileBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -69,6 +73,16 @@ const auto kTroubles = testing::Values(
                [](const fs::path& file) {
                  OtherConnection(file).exec("PRAGMA journal_mode=DELETE");
                  return std::make_shared<ReadOnlyFiles>();
+               },
+               true, "can be read but not written"},
+    // A folder or mount that cannot be written: a file in WAL mode needs its index file beside it to be read,
+    // and none can be made there.
+    OutOfReach{"ReadOnlyFolder", [](const fs::path&) { return std::make_shared<ReadOnlyFolder>(); }, true,
+               "can be read but not written"},
+    OutOfReach{"ReadOnlyFolderNotInWalMode",
+               [](const fs::path& file) {
+                 OtherConnection(file).exec("PRAGMA journal_mode=DELETE");
+                 return std::make_shared<ReadOnlyFolder>();
                },
                true, "can be read but not written"});
 
@@ -121,6 +135,48 @@ TEST_P(SettingsOutOfReach, KeepsTheFileAndItsProgressForTheNextStartAndTheRunGoe
 
 INSTANTIATE_TEST_SUITE_P(Troubles, SettingsOutOfReach, kTroubles, kTroubleName);
 
+// A run killed on a read-only folder's files leaves its last change in settings.db-wal. With the WAL's index
+// (-shm) beside it the change is read; without it nothing can read the WAL, and the file is read as it stands,
+// which the line says.
+struct KilledRunLeft {
+  const char* name;
+  std::vector<const char*> files;  // what the killed run left in the folder
+  int levelRead;
+  const char* told;
+};
+
+void PrintTo(const KilledRunLeft& left, std::ostream* out) { *out << left.name; }
+
+class ReadOnlyFolderAfterAKilledRun : public testing::TestWithParam<KilledRunLeft> {};
+
+TEST_P(ReadOnlyFolderAfterAKilledRun, ReadsWhatTheFilesLeftHold) {
+  TempFolder running;
+  TempFolder readOnly;
+  engine::openSqliteSettings(running.path())->setInt("LEVEL", 7);
+  {
+    OtherConnection killed(running.path() / "settings.db");
+    killed.exec("UPDATE settings SET value = 9 WHERE key = 'LEVEL'");
+    for (const char* name : GetParam().files) fs::copy_file(running.path() / name, readOnly.path() / name);
+  }
+  LogCapture log;
+  const ReadOnlyFolder folder;
+  auto store = engine::openSqliteSettings(readOnly.path());
+  EXPECT_EQ(store->getInt("LEVEL", 1), GetParam().levelRead);
+  store->setInt("LEVEL", 10);
+  EXPECT_EQ(store->getInt("LEVEL", 1), 10);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find(GetParam().told), std::string::npos) << log.lines[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Left, ReadOnlyFolderAfterAKilledRun,
+    testing::Values(KilledRunLeft{"TheWalAndItsIndex",
+                                  {"settings.db", "settings.db-wal", "settings.db-shm"},
+                                  9,
+                                  "can be read but not written"},
+                    KilledRunLeft{"TheWalAlone", {"settings.db", "settings.db-wal"}, 7, "settings.db-wal"}),
+    [](const testing::TestParamInfo<KilledRunLeft>& info) { return std::string(info.param.name); });
+
 class OutboxOutOfReach : public testing::TestWithParam<OutOfReach> {};
 
 TEST_P(OutboxOutOfReach, KeepsTheFileWithItsPendingEventsAndThisRunsEventsWaitInMemory) {
@@ -158,7 +214,108 @@ TEST_P(OutboxOutOfReach, KeepsTheFileWithItsPendingEventsAndThisRunsEventsWaitIn
 
 INSTANTIATE_TEST_SUITE_P(Troubles, OutboxOutOfReach, kTroubles, kTroubleName);
 
-TEST(SqliteSettingsStore, AWriteWaitsOutALockHeldForAMomentAndCommitsWithoutALine) {
+// The store installed for the game while it lives, so frames reach it through the settings system.
+class InstalledStore {
+ public:
+  explicit InstalledStore(const fs::path& folder) { engine::installSettings(engine::openSqliteSettings(folder)); }
+  ~InstalledStore() { engine::installSettings(nullptr); }
+  InstalledStore(const InstalledStore&) = delete;
+  InstalledStore& operator=(const InstalledStore&) = delete;
+};
+
+std::string stored(OtherConnection& reader, const std::string& key) {
+  return reader.firstValue("SELECT value FROM settings WHERE key = '" + key + "'");
+}
+
+// How long another program holds the file's write lock while the game writes, in frames, and the lines that
+// tells: a lock held for a moment is waited out without one.
+struct LockHeld {
+  const char* name;
+  int frames;
+  size_t lines;
+};
+
+void PrintTo(const LockHeld& held, std::ostream* out) { *out << held.name; }
+
+class WritesMetByALock : public testing::TestWithParam<LockHeld> {};
+
+TEST_P(WritesMetByALock, NeverMakeTheGameWaitReadBackAtOnceAndAreCommittedAtTheFirstFrameTheLockIsLetGo) {
+  TempFolder folder;
+  const fs::path file = folder.path() / "settings.db";
+  const LockWaits waits;
+  const InstalledStore store(folder.path());
+  engine::settings().setInt("LEVEL", 7);
+  engine::World world;
+  engine::installSettingsSystem(world);
+  LogCapture log;
+
+  std::vector<std::string> readBack;
+  std::string levelInTheFileWhileLocked;
+  size_t linesWhileLocked = 0;
+  {
+    OtherConnection other(file);
+    other.holdWriteLock();
+    engine::settings().setInt("LEVEL", 8);
+    engine::settings().setInt("PATTERN", 2);
+    engine::settings().setString("NAME", "Ann");
+    engine::settings().setInt("LEVEL", 9);
+    for (int frame = 0; frame < GetParam().frames; ++frame) world.runFrame(1.0f / 60.0f);
+    readBack = {std::to_string(engine::settings().getInt("LEVEL", 1)),
+                std::to_string(engine::settings().getInt("PATTERN", 1)), engine::settings().getString("NAME", "")};
+    levelInTheFileWhileLocked = stored(other, "LEVEL");
+    linesWhileLocked = log.lines.size();
+  }
+  world.runFrame(1.0f / 60.0f);
+  OtherConnection reader(file);
+
+  EXPECT_EQ(waits.count(), 0) << "a write waited for the lock";
+  EXPECT_EQ(readBack, (std::vector<std::string>{"9", "2", "Ann"}));
+  EXPECT_EQ(levelInTheFileWhileLocked, "7");
+  EXPECT_EQ(stored(reader, "LEVEL"), "9");
+  EXPECT_EQ(stored(reader, "PATTERN"), "2");
+  EXPECT_EQ(stored(reader, "NAME"), "Ann");
+  ASSERT_EQ(linesWhileLocked, GetParam().lines) << (log.lines.empty() ? "" : log.lines.front());
+  if (linesWhileLocked > 0) {
+    EXPECT_NE(log.lines[0].find("locked"), std::string::npos) << log.lines[0];
+  }
+  EXPECT_EQ(log.lines.size(), linesWhileLocked) << log.lines.back();
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, WritesMetByALock,
+                         testing::Values(LockHeld{"ForAMoment", 5, 0}, LockHeld{"ForLonger", 40, 1}),
+                         [](const testing::TestParamInfo<LockHeld>& info) { return std::string(info.param.name); });
+
+TEST(SqliteAnalyticsOutbox, ChangesMetByALockNeverMakeTheGameWaitAndAreSavedInTheirOrderOnceItIsLetGo) {
+  TempFolder folder;
+  const fs::path file = folder.path() / "analytics.db";
+  const LockWaits waits;
+  auto outbox = engine::openSqliteAnalyticsOutbox(folder.path());
+  const std::int64_t first = outbox->add("first", "{}");
+  ASSERT_GT(first, 0);
+  LogCapture log;
+  {
+    OtherConnection other(file);
+    other.holdWriteLock();
+    outbox->remove(first);  // delivered while the file is locked
+    outbox->add("second", "{\"n\":2}");
+    outbox->add("third", "{\"n\":3}");
+    EXPECT_FALSE(outbox->nextPending(first, 1000).has_value()) << "the waiting events are not in the file yet";
+    EXPECT_EQ(other.firstValue("SELECT count(*) FROM events"), "1");
+  }
+  EXPECT_EQ(waits.count(), 0) << "a change waited for the lock";
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("locked"), std::string::npos) << log.lines[0];
+  // The next use after the lock is let go saves them all, in the order they were made.
+  const std::vector<engine::StoredEvent> events = outbox->events();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].id, "second");
+  EXPECT_EQ(events[1].id, "third");
+  EXPECT_LT(events[0].sequence, events[1].sequence);
+  OtherConnection reader(file);
+  EXPECT_EQ(reader.firstValue("SELECT group_concat(id) FROM events"), "second,third");
+}
+
+TEST(SqliteSettingsStore, WritesStillWaitingAsTheGameQuitsWaitAMomentForTheLock) {
   TempFolder folder;
   const fs::path file = folder.path() / "settings.db";
   auto store = engine::openSqliteSettings(folder.path());
@@ -166,19 +323,41 @@ TEST(SqliteSettingsStore, AWriteWaitsOutALockHeldForAMomentAndCommitsWithoutALin
 
   LogCapture log;
   std::promise<void> locked;
-  std::thread other([&file, &locked] {
+  std::promise<void> quitting;
+  std::thread other([&file, &locked, &quitting] {
     OtherConnection connection(file);
     connection.holdWriteLock();
     locked.set_value();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    quitting.get_future().wait();
   });  // the connection lets go as it closes
   locked.get_future().wait();
   store->setInt("LEVEL", 8);
+  quitting.set_value();
+  store.reset();
   other.join();
-  store.reset();  // a write only kept in memory ends here
 
   EXPECT_TRUE(log.lines.empty()) << log.lines.front();
   EXPECT_EQ(engine::openSqliteSettings(folder.path())->getInt("LEVEL", 1), 8);
+}
+
+TEST(SqliteSettingsStore, WritesALockKeepsOutWhenTheGameQuitsAreToldLostAndTheFileKeepsItsProgress) {
+  TempFolder folder;
+  const fs::path file = folder.path() / "settings.db";
+  auto store = engine::openSqliteSettings(folder.path());
+  store->setInt("LEVEL", 7);
+
+  LogCapture log;
+  {
+    OtherConnection other(file);
+    other.holdWriteLock();
+    store->setInt("LEVEL", 8);
+    store.reset();
+  }
+
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("\"LEVEL\""), std::string::npos) << log.lines[0];
+  EXPECT_NE(log.lines[0].find("lost"), std::string::npos) << log.lines[0];
+  EXPECT_EQ(engine::openSqliteSettings(folder.path())->getInt("LEVEL", 1), 7);
 }
 
 TEST(SqliteSettingsStore, WritesTheFileRefusesAreReadBackToldOncePerCauseAndSavedWhenItTakesWritesAgain) {
@@ -196,6 +375,7 @@ TEST(SqliteSettingsStore, WritesTheFileRefusesAreReadBackToldOncePerCauseAndSave
       store->setInt("LEVEL", level);
       levelsReadBack.push_back(store->getInt("LEVEL", 1));
     }
+    for (int frame = 0; frame < 60; ++frame) store->commitWaiting();
   }
   const std::vector<std::string> linesWhileLocked = log.lines;
 
@@ -214,7 +394,7 @@ TEST(SqliteSettingsStore, WritesTheFileRefusesAreReadBackToldOncePerCauseAndSave
 
   EXPECT_EQ(levelsReadBack, (std::vector<int>{8, 9, 10}));
   EXPECT_EQ(patternsReadBack, (std::vector<int>{2, 3}));
-  ASSERT_EQ(linesWhileLocked.size(), 1u) << "one line for three writes refused for one cause";
+  ASSERT_EQ(linesWhileLocked.size(), 1u) << "one line for three writes and a second of frames refused for one cause";
   EXPECT_NE(linesWhileLocked[0].find("cannot save"), std::string::npos) << linesWhileLocked[0];
   EXPECT_NE(linesWhileLocked[0].find("locked"), std::string::npos) << linesWhileLocked[0];
   ASSERT_EQ(linesWhileFull.size(), 2u) << "a second cause gets its own line";

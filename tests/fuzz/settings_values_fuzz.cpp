@@ -37,10 +37,11 @@ const std::array<keys::IntKey, 17> kIntKeys{keys::LEVEL,
                                             keys::REGISTER,
                                             keys::unlockItem("Pike")};
 
-// The store the game reads, opened once on a fresh folder, and a second connection that edits its rows.
+// A settings.db made by the game on a fresh folder, and a second connection that edits its rows. The store reads
+// its table when it opens, so each input opens it afresh on the edited file.
 struct Stores {
   Stores() {
-    engine::installSettings(engine::openSqliteSettings(folder.path()));
+    engine::openSqliteSettings(folder.path());
     if (sqlite3_open((folder.path() / "settings.db").c_str(), &editor) != SQLITE_OK ||
         // Every run commits its edit; waiting for the disk each time would make the fuzzing crawl.
         sqlite3_exec(editor, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr) != SQLITE_OK ||
@@ -117,6 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sqlite3_reset(s.insert);
   }
   exec("COMMIT");
+  engine::installSettings(engine::openSqliteSettings(s.folder.path()));
 
   for (const keys::IntKey& key : kIntKeys) {
     const int value = keys::read(key);
@@ -130,5 +132,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)next, (void)rank, (void)lastDance;
   const std::string name = engine::settings().getString(keys::NAME, std::string(keys::NAME_DEFAULT));
   if (!engine::settings().hasKey(keys::NAME) && name != keys::NAME_DEFAULT) std::abort();
+  engine::installSettings(nullptr);
   return 0;
 }

@@ -1,5 +1,7 @@
 // The level configuration: reading level files, the tutorial flags of earlier levels, the style bands,
 // and the gate that holds the match back until an opponent is named.
+#include "game_flow/game_config.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -13,8 +15,8 @@
 
 #include "engine/curl/curl_web_client.h"
 #include "engine/files.h"
-#include "game_flow/game_config.h"
 #include "game_flow/settings_keys.h"
+#include "levels/level_rules.h"
 #include "levels/level_sequence.h"
 #include "support/local_http_server.h"
 #include "support/test_world.h"
@@ -90,7 +92,9 @@ TEST_F(GameConfigTest, ALevelFileFillsTheConfigurationAndOpensTheGate) {
   EXPECT_TRUE(logged("the opponent is Tumble Tom"));
 }
 
-TEST_F(GameConfigTest, AbsentMembersAndMembersOfTheWrongTypeReadAsZero) {
+// A member of the wrong type or out of its range is named, with the file, in a line of its own, and the
+// level is played with the level rules' value for it (a booster member: none).
+TEST_F(GameConfigTest, BadMembersAreNamedWithTheFileAndPlayedAsTheLevelRulesSay) {
   writeLevel(1, R"({"aiName": "Pip", "playerRing": true, "playerFun": "1", "aiMinScore": 2.5,
       "aiMaxScore": 1e12, "aiFailPossibility": "40", "aiFunPossibility": 30, "unknownMember": 5,
       "aiRingSuccessPossibility": 1e39})");
@@ -99,13 +103,23 @@ TEST_F(GameConfigTest, AbsentMembersAndMembersOfTheWrongTypeReadAsZero) {
   EXPECT_EQ(config.aiName, "Pip");
   EXPECT_EQ(config.playerRing, 0);
   EXPECT_EQ(config.playerFun, 0);
-  EXPECT_EQ(config.aiMinScore, 0);
-  EXPECT_EQ(config.aiMaxScore, 0);
-  EXPECT_FLOAT_EQ(config.aiFailPossibility, 0.0f);
-  EXPECT_FLOAT_EQ(config.aiRingSuccessPossibility, 0.0f) << "a number beyond a float is no number for the game";
+  EXPECT_EQ(config.aiMaxScore, levels::aiMaxScore(1, levels::Booster::None, levels::Booster::None));
+  EXPECT_EQ(config.aiMinScore, levels::aiMinScore(1, levels::Booster::None, levels::Booster::None));
+  EXPECT_FLOAT_EQ(config.aiFailPossibility, levels::aiFailPossibility(1) / 100.0f);
+  EXPECT_FLOAT_EQ(config.aiRingSuccessPossibility, levels::aiRingSuccessPossibility(1) / 100.0f)
+      << "a number beyond a float is no number for the game";
   EXPECT_FLOAT_EQ(config.aiFunPossibility, 0.30f) << "a bad member spoils nothing else";
   EXPECT_EQ(config.aiFlySaw, 0);
   EXPECT_TRUE(gateOpen());
+  for (const char* member : {"\"playerRing\" is true", "\"playerFun\" is \"1\"", "\"aiMinScore\" is 2.5",
+                             "\"aiMaxScore\" is 1000000000000.0", "\"aiFailPossibility\" is \"40\"",
+                             "unknown member \"unknownMember\"", "\"aiRingSuccessPossibility\" is 1e+39"}) {
+    int lines = 0;
+    for (const std::string& line : logLines) {
+      lines += line.find("Level1.json: ") != std::string::npos && line.find(member) != std::string::npos;
+    }
+    EXPECT_EQ(lines, 1) << member;
+  }
 }
 
 TEST_F(GameConfigTest, ALevelThatCannotBeLoadedKeepsTheLoadingPanelUpAndSaysWhy) {

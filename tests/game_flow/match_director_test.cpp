@@ -145,7 +145,7 @@ TEST_F(MatchDirectorTest, ATimedOutWinReportsTheTruncatedTimeRaisesTheLevelAndAn
   // In the air when the time runs out; down 1.75 s or so after it, so truncating and rounding differ.
   runFrames(1);
   const double landing = director().matchTime + 1.75;
-  while (world.time.time - director().startTime < landing) runFrames(1);
+  runUntil([&] { return world.time.time - director().startTime >= landing; }, static_cast<float>(landing));
   const int expectedTime = static_cast<int>(world.time.time + 1.0 / 60.0 - director().startTime);
   player().isGrounded = true;
   ai().isGrounded = true;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "engine/animation/animator.h"
@@ -98,6 +99,33 @@ TEST_F(MatchMenusTest, ATypedNameIsKeptAsTyped) {
   press("OK Button");
   EXPECT_EQ(engine::settings().getString(keys::NAME, "?"), " Zoë ");
   EXPECT_EQ(director().playerNameText->text, " Zoë ");
+}
+
+// A store edited by hand, or a replay's, may hold any name: the labels show its letters, twelve at most.
+TEST_F(MatchMenusTest, AStoredNameIsShownWithoutItsControlCharactersAndCutToTwelveLetters) {
+  struct Case {
+    std::string stored;
+    std::string shown;
+  };
+  for (const Case& c : {Case{std::string("ab\0cd", 5), "abcd"}, Case{std::string(10000, 'n'), std::string(12, 'n')},
+                        Case{"\xe2\x80\xaeRTL\a", "RTL"}}) {
+    engine::settings().setString(keys::NAME, c.stored);
+    startAt(1);
+    for (auto* label :
+         {&director().playerNameText, &director().playerNameWinMenuText, &director().playerNameLoseMenuText}) {
+      EXPECT_EQ((*label)->text, c.shown) << c.shown;
+    }
+  }
+}
+
+// The name field takes twelve letters; a name set in it some other way is kept to twelve too.
+TEST_F(MatchMenusTest, TheNameKeptFromTheFieldIsTwelveLettersAtMost) {
+  startAt(2);
+  match.nameField->characterLimit = 0;
+  match.nameField->setText("Bartholomew the Bold");
+  press("OK Button");
+  EXPECT_EQ(engine::settings().getString(keys::NAME, "?"), "Bartholomew ");
+  EXPECT_EQ(director().playerNameText->text, "Bartholomew ");
 }
 
 TEST_F(MatchMenusTest, AcknowledgingTheUnlockAtLevelFiveHandsOutTheThirdMove) {
@@ -373,6 +401,54 @@ TEST_F(MatchMenusTest, ALevelThatCannotBeLoadedKeepsTheLoadingPanelUpAndSaysWhy)
   EXPECT_FALSE(shown("Game Manager"));
   EXPECT_EQ(textOf("Loading Text"), "This level could not be loaded");
   EXPECT_NE(textOf("Loading Detail").find("Level25.json"), std::string::npos);
+}
+
+// Both buttons read the level file again: Retry goes on to the match the player was on the way to (here
+// after a win's Next game), Main Menu stops at the start menu. Until the file can be read they come back.
+TEST_F(MatchMenusTest, ALevelThatCannotBeLoadedOffersRetryAndMainMenu) {
+  struct Case {
+    const char* name;
+    std::function<void()> answer;
+    bool startsAtOnce;
+  };
+  const Case cases[] = {
+      {"Retry", [this] { press("Retry Button"); }, true},
+      {"Enter", [this] { tapKey(engine::Key::Enter); }, true},
+      {"Main Menu", [this] { press("Main Menu Button"); }, false},
+  };
+  const testing_support::ScratchFolder assets("unloadable-level");
+  std::filesystem::create_directory(assets.path() / "levels");
+  const auto level = assets.path() / "levels" / "Level25.json";
+  engine::setAssetsPath(assets.path().string());
+  engine::settings().setString(keys::NAME, "Ada");
+  for (const Case& c : cases) {
+    std::ofstream(level) << R"({"aiName": "Pip")";
+    keys::write(keys::LEVEL, 25);
+    keys::write(keys::NEXT_GAME, 1);
+    if (match.loadingPanel) {
+      world.reloadScene();
+    } else {
+      world.loadScene();
+    }
+    runFrames(10);
+    ASSERT_TRUE(shown("Loading Buttons")) << c.name;
+    EXPECT_FALSE(shown("Game Manager")) << c.name;
+
+    // Still damaged: the level is read again, and the buttons come back.
+    press("Retry Button");
+    runFrames(10);
+    ASSERT_TRUE(shown("Loading Buttons")) << c.name;
+    EXPECT_EQ(textOf("Loading Text"), "This level could not be loaded") << c.name;
+
+    std::ofstream(level, std::ios::trunc) << R"({"aiName": "Pip"})";
+    c.answer();
+    runThroughReload();
+    EXPECT_FALSE(shown("Loading Panel")) << c.name;
+    EXPECT_EQ(director().currentAIName, "Pip") << c.name;
+    EXPECT_EQ(director().isStarted, c.startsAtOnce) << c.name;
+    EXPECT_EQ(shown("Start Menu Panel"), !c.startsAtOnce) << c.name;
+    EXPECT_EQ(keys::read(keys::NEXT_GAME), c.startsAtOnce ? 1 : 0) << c.name;
+  }
 }
 
 TEST_F(MatchMenusTest, TheDebugKeyRewritesTheLevelOnlyWhenTheAppAllowsIt) {

@@ -19,6 +19,7 @@
 #include "engine/ui/ui_system.h"
 #include "game_flow/settings_keys.h"
 #include "match_fixture.h"
+#include "scene/loading_caption.h"
 #include "scene/match_values.h"
 #include "support/screen_reading.h"
 
@@ -276,6 +277,55 @@ TEST_P(LoadingScreenTest, TheLoadingPanelsWordsReadOnItsSky) {
       EXPECT_GE(screen_reading::contrast(words.color, sky), kLeastContrast) << words.text;
     }
   }
+}
+
+// When the level cannot be loaded, its reason and the two buttons under it lie whole in the window, none over
+// another, the buttons' words readable on their faces.
+TEST_P(LoadingScreenTest, ALevelThatCannotBeLoadedShowsItsReasonAndBothButtonsWhole) {
+  startAt(1);
+  match.loadingPanel->setActive(true);
+  world.findByName("Loading Text")->getComponent<engine::Text>()->text = "This level could not be loaded";
+  world.findByName("Loading Detail")->getComponent<engine::Text>()->text =
+      "Level 1 cannot be loaded from https://levels.example.org/seesaw/levels/Level1.json: could not fetch "
+      "https://levels.example.org/seesaw/levels/Level1.json: Connection timed out after 15000 milliseconds";
+  match.loadingPanel->getComponent<scene::LoadingCaption>()->buttons->setActive(true);
+  engine::UiSystem::of(world)->setWindowSize(GetParam().size);
+  const Screen screen = screen_reading::readScreen(world, *match.loadingPanel, GetParam().size, fonts);
+
+  std::vector<std::string> texts;
+  for (const Words& words : screen.words) texts.push_back(words.text);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "RETRY"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "MAIN MENU"), texts.end());
+  for (size_t i = 0; i < screen.words.size(); ++i) {
+    const Words& words = screen.words[i];
+    EXPECT_TRUE(inside(words.letters, windowRect(screen))) << words.text << " at " << describe(words.letters);
+    EXPECT_GE(words.letterPixels, scene::match_values::kSmallestTextPixels - 0.01f) << words.text;
+    for (size_t j = i + 1; j < screen.words.size(); ++j) {
+      EXPECT_LE(screen_reading::overlap(words.letters, screen.words[j].letters), 1.0f)
+          << words.text << " at " << describe(words.letters) << " and " << screen.words[j].text << " at "
+          << describe(screen.words[j].letters);
+    }
+  }
+  std::vector<const engine::UiNode*> buttons;
+  for (const engine::UiNode& node : screen.nodes) {
+    // The sky behind covers the window; every other piece, the buttons' faces and shadows, lies in it.
+    if (node.object->getComponent<engine::Image>() && node.object->name != "Loading Background") {
+      EXPECT_TRUE(inside(node.rect, windowRect(screen))) << node.object->name << " at " << describe(node.rect);
+    }
+    if (!node.object->getComponent<engine::Button>()) continue;
+    buttons.push_back(&node);
+    for (const Words& words : screen.words) {
+      if (screen_reading::isUnder(*words.object, *node.object)) {
+        // A button's words are outlined: they stand out from their own rim, whatever the face.
+        ASSERT_EQ(words.face, engine::FontFace::Outlined) << words.text;
+      } else {
+        EXPECT_LE(screen_reading::overlap(words.letters, node.rect), 1.0f)
+            << node.object->name << " at " << describe(node.rect) << " over " << words.text;
+      }
+    }
+  }
+  ASSERT_EQ(buttons.size(), 2u);
+  EXPECT_LE(screen_reading::overlap(buttons[0]->rect, buttons[1]->rect), 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LoadingScreenTest, testing::ValuesIn(kWindows),

@@ -7,8 +7,10 @@
 
 #include "engine/physics/collider.h"
 #include "fun/ai_behaviour_controller.h"
-#include "support/jumper_fixture.h"
+#include "game_flow/level_file_reading.h"
 #include "jumpers/move_catalogue.h"
+#include "levels/level_rules.h"
+#include "support/jumper_fixture.h"
 
 namespace {
 
@@ -73,20 +75,32 @@ INSTANTIATE_TEST_SUITE_P(Allowances, AllowanceTest,
                            return std::string(info.param.name);
                          });
 
-// The room it keeps for a booster is taken off the level's maximum: from the lowest int that wrapped to the
-// highest, and the AI played with no limit at all.
-TEST_F(AIManagerTest, ALevelFilesLowestScoreLimitLeavesItNoMovesWithABooster) {
+// The room it keeps for a booster is taken off the level's maximum: from a file's lowest int that once
+// wrapped to the highest, and the AI played with no limit at all. Such limits are no score a level file may
+// hold: the AI plays the level rules' band, and stops at its top.
+TEST_F(AIManagerTest, ALevelFilesLowestScoreLimitPlaysTheLevelRulesBandWithABooster) {
   parts.aiBehaviourController->isBoosterFail = false;
-  for (const char* booster : {"aiRing", "aiFun"}) {
-    const auto level =
-        game_flow::GameConfig::parseConfig(std::string(R"({"aiName": "Pip", ")") + booster +
-                                           R"(": 1, "aiMinScore": -2147483648, "aiMaxScore": -2147483648})");
+  struct Case {
+    const char* booster;
+    levels::Booster rules;
+  };
+  for (const Case& c : {Case{R"("aiRing": 1)", levels::Booster::Ring},
+                        Case{R"("aiFun": 1, "aiFirstFunType": 10, "aiSecondFunType": 1, "aiThirdFunType": 10)",
+                             levels::Booster::Fun}}) {
+    const auto level = game_flow::readLevelFile(
+        std::string(R"({"aiName": "Pip", )") + c.booster + R"(, "aiMinScore": -2147483648, "aiMaxScore": -2147483648})",
+        7);
     ASSERT_TRUE(level);
-    config->aiRing = level->aiRing;
-    config->aiFun = level->aiFun;
-    config->aiMinScore = level->aiMinScore;
-    config->aiMaxScore = level->aiMaxScore;
-    EXPECT_FALSE(ai->CheckNextAcrobatPermission()) << booster;
+    config->aiRing = level->config.aiRing;
+    config->aiFun = level->config.aiFun;
+    config->aiMinScore = level->config.aiMinScore;
+    config->aiMaxScore = level->config.aiMaxScore;
+    EXPECT_EQ(config->aiMaxScore, levels::aiMaxScore(7, levels::Booster::None, c.rules)) << c.booster;
+    ai->pointIndex = 4;
+    ai->aiHiddenScore = 0;
+    EXPECT_TRUE(ai->CheckNextAcrobatPermission()) << c.booster << ": the fifth jump has room";
+    ai->aiHiddenScore = config->aiMaxScore - 100;
+    EXPECT_FALSE(ai->CheckNextAcrobatPermission()) << c.booster << ": the room kept for the booster is left free";
   }
 }
 

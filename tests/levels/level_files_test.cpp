@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "boosters/rings_parent_controller.h"
+#include "game_flow/level_file_reading.h"
 #include "game_flow/name_generator.h"
 #include "levels/level_rules.h"
 #include "levels/level_sequence.h"
@@ -358,9 +359,10 @@ TEST_F(PlayableLevels, TheAIsMaximumScoreGrowsFromBeatableToAPlateauNearCarefulP
   std::map<std::string, int> lastByPairing;
   for (int n = 5; n <= kLastLevel; ++n) {
     const Json& file = level(n);
-    const std::string pairing = std::to_string(whole(file, "playerRing")) + std::to_string(whole(file, "playerFlySaw")) +
-                                std::to_string(whole(file, "playerFun")) + std::to_string(whole(file, "aiRing")) +
-                                std::to_string(whole(file, "aiFlySaw")) + std::to_string(whole(file, "aiFun"));
+    const std::string pairing = std::to_string(whole(file, "playerRing")) +
+                                std::to_string(whole(file, "playerFlySaw")) + std::to_string(whole(file, "playerFun")) +
+                                std::to_string(whole(file, "aiRing")) + std::to_string(whole(file, "aiFlySaw")) +
+                                std::to_string(whole(file, "aiFun"));
     const int maxScore = whole(file, "aiMaxScore");
     const auto last = lastByPairing.find(pairing);
     if (last != lastByPairing.end()) {
@@ -418,6 +420,23 @@ TEST_F(PlayableLevels, TheAIPassesItsBoostersMoreOftenAsLevelsRise) {
     for (int n = 2; n <= kLastLevel; ++n) {
       EXPECT_GE(number(level(n), member), number(level(n - 1), member)) << member << " at " << levelFileName(n);
     }
+  }
+}
+
+// The game's reader checks every member against what a level file may hold; every level a player can reach
+// passes without a word, and plays exactly what its file says.
+TEST_F(PlayableLevels, EveryLevelIsReadWithoutAComplaintAndAsWritten) {
+  for (int n = 1; n <= kLastLevel; ++n) {
+    SCOPED_TRACE(levelFileName(n));
+    ASSERT_TRUE(text(n).has_value());
+    const auto reading = game_flow::readLevelFile(*text(n), n);
+    ASSERT_TRUE(reading.has_value());
+    EXPECT_EQ(reading->complaints, std::vector<std::string>{});
+    EXPECT_EQ(reading->config.aiMaxScore, whole(level(n), "aiMaxScore"));
+    EXPECT_EQ(reading->config.aiMinScore, whole(level(n), "aiMinScore"));
+    EXPECT_EQ(reading->config.aiFun, whole(level(n), "aiFun"));
+    EXPECT_EQ(reading->config.playerThirdFunType, whole(level(n), "playerThirdFunType"));
+    EXPECT_FLOAT_EQ(reading->config.aiFailPossibility, static_cast<float>(number(level(n), "aiFailPossibility")));
   }
 }
 

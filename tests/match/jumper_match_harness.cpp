@@ -61,7 +61,9 @@ JumperMatchResult playJumperMatch(int level, const std::string& mode, std::uint3
       if (since < 0.0) since = world.time.time;
       longest = std::max(longest, world.time.time - since);
     };
-    while (outcomeLine.empty() && world.time.time < maxSeconds) {
+    // Bounded by frames too: a match whose clock stands still (a lesson left waiting) ends the wait.
+    const long frameBound = static_cast<long>(maxSeconds * 60.0) * 10;
+    for (long frame = 0; outcomeLine.empty() && world.time.time < maxSeconds && frame < frameBound; ++frame) {
       world.runFrame(1.0f / 60.0f);
       boosters.observe(world);
       const auto* director = game_flow::GameManager::instance.get();

@@ -80,10 +80,11 @@ class MatchFlowTest : public testing_support::WorldTest {
   }
   // Runs frames until a (new) director has started: after a load or a reload.
   void waitForDirector() {
-    const game_flow::GameManager* before = game_flow::GameManager::instance.get();
+    // By id, not by address: the new director may well be made where the old one was.
+    const engine::InstanceId before = game_flow::GameManager::instance ? director().instanceId() : 0;
     for (int frame = 0; frame < 60; ++frame) {
       runFrames(1);
-      if (game_flow::GameManager::instance && game_flow::GameManager::instance.get() != before) break;
+      if (game_flow::GameManager::instance && director().instanceId() != before) break;
     }
     ASSERT_TRUE(game_flow::GameManager::instance) << "the level never got ready";
     runFrames(1);
@@ -236,10 +237,11 @@ TEST_F(MatchFlowTest, ARetriedMatchStartsEvenWhenItsFirstFramesAreShorterThanAPh
   for (int retry = 1; retry <= 8; ++retry) {
     press("Pause Button");
     press("Retry Button");
-    const game_flow::GameManager* before = game_flow::GameManager::instance.get();
+    // By id, not by address: the new director may well be made where the old one was.
+    const engine::InstanceId before = director().instanceId();
     const auto retriedMatchStarted = [before] {
       const game_flow::GameManager* now = game_flow::GameManager::instance.get();
-      return now != nullptr && now != before && now->isStarted;
+      return now != nullptr && now->instanceId() != before && now->isStarted;
     };
     for (int frame = 0; frame < 60 && !retriedMatchStarted(); ++frame) runFrames(1, 0.002f);
     ASSERT_TRUE(retriedMatchStarted()) << "retry " << retry;

@@ -130,6 +130,38 @@ TEST_F(ScreenshotTest, TheGameSceneCanBeShotToo) {
   EXPECT_GT(countPixels(picture, plank), 3000);
 }
 
+// Every file of the picture cache damaged in its own way: the next start paints each picture again and
+// shows the very same frame.
+TEST_F(ScreenshotTest, ADamagedPictureCacheIsPaintedAgainAndTheFrameIsTheSame) {
+  const std::vector<std::string> shot{"--level", "5", "--seed", "3", "--at-frame", "20"};
+  const engine::Picture painted = shoot(shot, "painted.png");
+  ASSERT_EQ(last_.exitStatus, 0) << last_.standardError;
+  const std::string damages[] = {"1000000 1000000\n", "2147483647 2147483647\n", "0 0\n", "-4 -4\n", "7\n", ""};
+  int damaged = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_ + "/data/pictures")) {
+    std::string text;
+    {
+      std::ifstream in(entry.path(), std::ios::binary);
+      text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    // The size line is the header's fourth; the pixels stay after it.
+    std::size_t sizeLine = 0;
+    for (int line = 0; line < 3; ++line) sizeLine = text.find('\n', sizeLine) + 1;
+    const std::size_t pixels = text.find('\n', sizeLine) + 1;
+    const std::string& damage = damages[damaged++ % std::size(damages)];
+    text.replace(sizeLine, pixels - sizeLine, damage);
+    std::ofstream(entry.path(), std::ios::binary | std::ios::trunc) << text;
+  }
+  ASSERT_GT(damaged, 10) << "the first start filled the cache";
+
+  const engine::Picture repainted = shoot(shot, "repainted.png");
+  ASSERT_EQ(last_.exitStatus, 0) << last_.standardError;
+  EXPECT_TRUE(painted.rgba == repainted.rgba);
+  const engine::Picture fromCache = shoot(shot, "from-cache.png");
+  ASSERT_EQ(last_.exitStatus, 0) << last_.standardError;
+  EXPECT_TRUE(painted.rgba == fromCache.rgba) << "the repainted cache reads back";
+}
+
 TEST_F(ScreenshotTest, AFileThatCannotBeWrittenEndsWithStatusOne) {
   last_ = runSeesaw({"--demo", "render", "--screenshot", folder_ + "/no/such/folder/x.png", "--data-dir", folder_});
   EXPECT_EQ(last_.exitStatus, 1);

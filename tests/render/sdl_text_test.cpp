@@ -99,6 +99,22 @@ TEST(SdlTextRasterizer, ANameInLettersTheGamesFontLacksIsDrawnWholeInAFontThatHa
   EXPECT_NE(li.rgba, wang.rgba);
 }
 
+// A label cut to its width is measured, not drawn, letter count by letter count: the measure must be the
+// width the picture comes out at, or a cut line would overflow its box or be cut shorter than it need be.
+TEST(SdlTextRasterizer, AMeasuredWidthIsTheWidthOfThePictureDrawn) {
+  engine::sdl::SdlTextRasterizer text;
+  ASSERT_FALSE(text.textFontPath().empty()) << "no font for the game's text";
+  for (const engine::FontFace face : {engine::FontFace::Text, engine::FontFace::Outlined}) {
+    for (const char* words :
+         {"Seesaw", "WWWWWWWWWWWW", "Zo\xc3\xab\xe2\x80\xa6", "\xe6\x9d\x8e\xe7\x8e\x8b\xe2\x80\xa6"}) {
+      for (const int size : {24, 61}) {
+        EXPECT_EQ(text.width(words, size, face), text.render(words, size, face).width)
+            << words << " at " << size << (face == engine::FontFace::Outlined ? ", outlined" : "");
+      }
+    }
+  }
+}
+
 TEST(SdlTextRasterizer, EmptyTextIsABlankPictureNotAFailure) {
   engine::sdl::SdlTextRasterizer text;
   const engine::Picture none = text.render("", 40, engine::FontFace::Text);

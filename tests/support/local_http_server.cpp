@@ -287,10 +287,17 @@ void LocalHttpServer::handle(int connection) {
   sendAll(connection, responseText(replyFor(request)));
 }
 
+void LocalHttpServer::delayReplies(std::chrono::milliseconds delay) {
+  std::lock_guard lock(mutex_);
+  delay_ = delay;
+}
+
 HttpReply LocalHttpServer::replyFor(const RecordedRequest& request) {
   std::unique_lock lock(mutex_);
+  const auto due = std::chrono::steady_clock::now() + delay_;
   requests_.push_back(request);
   released_.wait(lock, [this] { return !holding_ || stopping_; });
+  released_.wait_until(lock, due, [this] { return stopping_; });
   if (failuresLeft_ > 0) {
     --failuresLeft_;
     return {failureStatus_, "failing on purpose\n", {}};

@@ -2,6 +2,7 @@
 // records every request the game sends, so fetching and reporting are tested without a network.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -53,6 +54,8 @@ class LocalHttpServer {
   // the one waiting.
   void holdReplies();
   void releaseReplies();
+  // Every reply from now on is sent this long after its request arrived (a slow server).
+  void delayReplies(std::chrono::milliseconds delay);
 
   std::vector<RecordedRequest> requests() const;
 
@@ -74,6 +77,7 @@ class LocalHttpServer {
   int failuresLeft_ = 0;
   int failureStatus_ = 500;
   bool holding_ = false;
+  std::chrono::milliseconds delay_{0};
   bool stopping_ = false;
 
   std::thread thread_;

@@ -6,6 +6,7 @@
 
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_textures.h"
 #include "engine/world.h"
 
 namespace screen_reading {
@@ -24,9 +25,10 @@ Words measure(const engine::UiNode& node, size_t index, const std::string& text,
               const engine::Color& color, const engine::ScreenRect& box, engine::TextAlignment alignment, bool wrap,
               engine::TextRasterizer& rasterizer) {
   const int pixels = engine::wordsPixelSize(fontSize, node.placement);
-  const int wrapWidth = wrap ? engine::wrapPixels(face, box, node.placement) : 0;
+  const engine::WordsWidth width = engine::wordsWidth(face, wrap, box, node.placement);
   const engine::Picture picture =
-      wrapWidth > 0 ? rasterizer.renderWrapped(text, pixels, wrapWidth) : rasterizer.render(text, pixels, face);
+      width.wrap ? rasterizer.renderWrapped(text, pixels, width.pixels)
+                 : rasterizer.render(engine::cutToWidth(rasterizer, text, pixels, face, width.pixels), pixels, face);
   const engine::Vector2 size{static_cast<float>(picture.width), static_cast<float>(picture.height)};
   Words words;
   words.object = node.object;

@@ -281,9 +281,7 @@ TEST_F(ShowcaseTest, TheAirBoardKeepsTheCharacterBouncingOnIt) {
   bool wasRising = false;
   float lowest = y();
   float highest = y();
-  const double end = world.time.time + 6.0;
-  while (world.time.time < end) {
-    runFrames(1);
+  runUntil([&] {
     lowest = std::min(lowest, y());
     highest = std::max(highest, y());
     const bool rising = body().velocity().y > 0.5f;
@@ -294,7 +292,8 @@ TEST_F(ShowcaseTest, TheAirBoardKeepsTheCharacterBouncingOnIt) {
     wasRising = rising;
     EXPECT_FALSE(body().isKinematic) << "the character never hangs over the board";
     EXPECT_TRUE(state() == "Jump" || state() == "Idle") << state();
-  }
+    return false;
+  }, 6.0f);
   EXPECT_GE(landings, 3) << "it keeps bouncing";
   EXPECT_GT(lowest, boardTop - 0.05f) << "it lands on the board, never falls through";
   EXPECT_GT(highest, showcase->jumpPoint->transform().position().y - 1.0f) << "each bounce rises up to the top";

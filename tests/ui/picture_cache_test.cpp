@@ -79,6 +79,52 @@ TEST_F(PictureCacheTest, WhatIsNotThisBuildsPictureIsNotRead) {
   }
 }
 
+// A file whose header is damaged: the size line, or everything after the picture's name, says this.
+void damageHeader(const std::filesystem::path& file, const std::string& afterName) {
+  std::ifstream in(file, std::ios::binary);
+  std::string magic, stamp, name;
+  std::getline(in, magic);
+  std::getline(in, stamp);
+  std::getline(in, name);
+  in.close();
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << magic << '\n' << stamp << '\n' << name << '\n' << afterName;
+}
+
+// The size line is believed only as far as the file bears it out: a damaged one never reserves memory for
+// pixels that are not there (a million by a million is 4 TB, and INT_MAX squared overflows the byte count).
+TEST_F(PictureCacheTest, ADamagedSizeLineIsRefusedWithoutReservingItsPixels) {
+  const std::string pixels(3 * 2 * 4, 'p');
+  struct Case {
+    const char* label;
+    std::string afterName;
+  };
+  const Case cases[] = {
+      {"a million by a million", "1000000 1000000\n" + pixels},
+      {"the largest int squared", "2147483647 2147483647\n" + pixels},
+      {"larger than the file by a little", "3 3\n" + pixels},
+      {"as many bytes as a huge side would need", "16384 1\n" + std::string(16384 * 4, 'p')},
+      {"zero by zero", "0 0\n"},
+      {"zero wide", "0 2\n" + pixels},
+      {"negative", "-3 -2\n" + pixels},
+      {"negative times negative fits", "-2 -3\n" + pixels},
+      {"beyond an int", "99999999999 1\n" + pixels},
+      {"one number", "3\n" + pixels},
+      {"words", "three two\n" + pixels},
+      {"no line end", "3 2" + pixels},
+      {"cut inside the size line", "3"},
+      {"nothing after the name", ""},
+      {"binary", std::string("\xff\x00\x7f\x80 \x01\n", 8) + pixels},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(folder);
+    PictureCache(folder, "build 1").write("Sky Sun", sample());
+    damageHeader(onlyFile(), c.afterName);
+    const PictureCache later(folder, "build 1");
+    EXPECT_FALSE(later.holds("Sky Sun")) << c.label;
+    EXPECT_FALSE(later.read("Sky Sun").has_value()) << c.label;
+  }
+}
+
 TEST_F(PictureCacheTest, WithoutAFolderNothingIsKept) {
   const PictureCache none;
   none.write("Sky Sun", sample());

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/ui/picture_cache.h"
@@ -93,6 +95,38 @@ TEST_F(PicturesTest, AReleasedPromiseComesBackFromTheCacheAndADefinedPictureStay
   Pictures::define(defined, Picture{2, 1, std::vector<std::uint8_t>(8, 9)});
   Pictures::release(defined);
   EXPECT_EQ(Pictures::find(defined)->rgba.size(), 8u);
+}
+
+// The cache file is the one the painter's first showing wrote, its size line then damaged in place.
+TEST_F(PicturesTest, ACacheFileWithADamagedSizeLineIsPaintedAgainAndWrittenAfresh) {
+  Pictures::useCache(folder, "build 1");
+  int calls = 0;
+  Pictures::defineOnce(name, CountingPainter{&calls, 3, 80});
+  ASSERT_NE(Pictures::find(name), nullptr);
+  ASSERT_EQ(calls, 1);
+  Pictures::release(name);
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::string text;
+    {
+      std::ifstream in(entry.path(), std::ios::binary);
+      text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string size = "\n3 1\n";
+    const std::size_t at = text.find(size);
+    if (at == std::string::npos) continue;
+    text.replace(at, size.size(), "\n1000000 1000000\n");
+    std::ofstream(entry.path(), std::ios::binary | std::ios::trunc) << text;
+  }
+  ASSERT_FALSE(engine::PictureCache(folder, "build 1").read(name).has_value());
+
+  const Picture* painted = Pictures::find(name);
+  ASSERT_NE(painted, nullptr);
+  EXPECT_EQ(painted->width, 3);
+  EXPECT_EQ(painted->rgba.at(0), 80);
+  EXPECT_EQ(calls, 2) << "painted again";
+  const auto kept = engine::PictureCache(folder, "build 1").read(name);
+  ASSERT_TRUE(kept.has_value()) << "the damaged file is replaced by a good one";
+  EXPECT_EQ(kept->rgba, painted->rgba);
 }
 
 TEST_F(PicturesTest, WithoutACacheWarmingPaintsNothing) {

@@ -328,6 +328,54 @@ TEST_F(DrawingTest, WrappedWordsBreakAtTheBoxsWidthInsteadOfShrinking) {
   EXPECT_EQ(rasterizer.calls[1].face, engine::FontFace::Outlined);
 }
 
+// A line shrinks to its box down to half its size; what needs more is cut at the last whole character that
+// fits with an ellipsis at half size. The box is 100 pixels wide and the fake's letters 10 pixels a byte, so
+// 20 bytes fit at half size and a cut line keeps 17 bytes before the ellipsis' three.
+TEST_F(DrawingTest, ALineThatWouldShrinkBelowHalfIsCutWithAnEllipsis) {
+  const std::string ellipsis = "\xe2\x80\xa6";
+  std::string twoByteLetters;
+  for (int i = 0; i < 30; ++i) twoByteLetters += "\xc3\xa9";
+  struct Case {
+    const char* name;
+    std::string words;
+    engine::FontFace face;
+    std::string drawn;
+  };
+  const Case cases[] = {
+      {"fits", "abcd", engine::FontFace::Text, "abcd"},
+      {"shrinks", "abcdefghijkl", engine::FontFace::Text, "abcdefghijkl"},
+      {"exactly half size", "abcdefghijklmnopqrst", engine::FontFace::Text, "abcdefghijklmnopqrst"},
+      {"one letter more", "abcdefghijklmnopqrstu", engine::FontFace::Text, "abcdefghijklmnopq" + ellipsis},
+      {"ten thousand letters", std::string(10000, 'w'), engine::FontFace::Text, std::string(17, 'w') + ellipsis},
+      {"two-byte letters", twoByteLetters, engine::FontFace::Text, twoByteLetters.substr(0, 16) + ellipsis},
+      {"a space before the cut", "abcdefghijklmnop qrstuvwxyz", engine::FontFace::Text, "abcdefghijklmnop" + ellipsis},
+      {"outlined", std::string(40, 'o'), engine::FontFace::Outlined, std::string(17, 'o') + ellipsis},
+      {"emoji are never cut", std::string(40, 'x'), engine::FontFace::Emoji, std::string(40, 'x')},
+  };
+  install({540, 960});
+  Text& text = label("");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    text.text = c.words;
+    text.face = c.face;
+    rasterizer.calls.clear();
+    frame();
+    ASSERT_EQ(rasterizer.calls.size(), 1u);
+    EXPECT_EQ(rasterizer.calls[0].text, c.drawn);
+    ASSERT_EQ(painter.quads.size(), 1u);
+    EXPECT_LE(painter.quads[0].max.x - painter.quads[0].min.x, 100.0f + 1e-3f) << "within the box";
+  }
+
+  // A cut line is cut once: a pulse of the label's scale stretches its texture.
+  text.text = std::string(10000, 'w');
+  text.face = engine::FontFace::Text;
+  frame();
+  rasterizer.calls.clear();
+  text.transform().localScale = {1.3f, 1.3f, 1.0f};
+  frame();
+  EXPECT_TRUE(rasterizer.calls.empty());
+}
+
 TEST_F(DrawingTest, WithoutAPainterNothingIsDrawnButLayoutStillWorks) {
   install({540, 960}, false);
   marked(centred("Badge", {0, 0}, {200, 100}), 1.0f);

@@ -55,6 +55,10 @@ struct FakeRasterizer : engine::TextRasterizer {
     picture.rgba.assign(static_cast<size_t>(picture.width) * picture.height * 4, 255);
     return picture;
   }
+  // Measuring is not rasterizing: it is not recorded.
+  int width(const std::string& utf8, int size, engine::FontFace face) override {
+    return face == engine::FontFace::Emoji ? 136 : static_cast<int>(utf8.size()) * size / 2;
+  }
   engine::Picture renderWrapped(const std::string& utf8, int size, int width) override {
     calls.push_back({utf8, size, engine::FontFace::Text, width});
     const int line = static_cast<int>(utf8.size()) * size / 2;

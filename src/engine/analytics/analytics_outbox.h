@@ -15,7 +15,8 @@ class AnalyticsOutbox {
  public:
   virtual ~AnalyticsOutbox() = default;
 
-  // Stores a pending event and returns its sequence, or 0 when it could not be stored (logged).
+  // Stores a pending event and returns its sequence, or 0 when it is not stored now (it could not be, or it
+  // waits in memory for a lock held by another program; logged).
   virtual std::int64_t add(const std::string& id, const std::string& body) = 0;
   // The first pending event with after < sequence <= upTo, in sequence order.
   virtual std::optional<StoredEvent> nextPending(std::int64_t after, std::int64_t upTo) = 0;

@@ -1,5 +1,5 @@
 // The analytics reporter: outbox bookkeeping on the game's thread, deliveries on one worker thread (or,
-// without threads, in poll).
+// without threads, started in poll).
 #include "engine/analytics/analytics_reporter.h"
 
 #include <system_error>
@@ -25,7 +25,9 @@ AnalyticsReporter::AnalyticsReporter(std::unique_ptr<AnalyticsOutbox> outbox,
 AnalyticsReporter::~AnalyticsReporter() {
   {
     std::unique_lock lock(mutex_);
-    if (inFlight_) wake_.wait_for(lock, options_.shutdownGrace, [this] { return outcome_.has_value(); });
+    if (inFlight_ && options_.workerThread) {
+      wake_.wait_for(lock, options_.shutdownGrace, [this] { return outcome_.has_value(); });
+    }
     closing_ = true;
   }
   delivery_->cancel();
@@ -49,18 +51,32 @@ void AnalyticsReporter::flush() {
 bool AnalyticsReporter::delivering() const { return inFlight_.has_value(); }
 
 void AnalyticsReporter::poll() {
-  if (inFlight_) {
-    std::optional<DeliveryOutcome> outcome;
-    {
-      std::lock_guard lock(mutex_);
-      outcome.swap(outcome_);
-    }
-    if (!outcome) return;
-    const StoredEvent event = std::move(*inFlight_);
-    inFlight_.reset();
-    finish(event, *outcome);
-  }
+  if (inFlight_ && !takeAnswer()) return;
   startNext();
+  // Without a worker a delivery that answers at once is taken in by the same poll.
+  if (!options_.workerThread && inFlight_) takeAnswer();
+}
+
+void AnalyticsReporter::answered(DeliveryOutcome outcome) {
+  {
+    std::lock_guard lock(mutex_);
+    outcome_ = std::move(outcome);
+  }
+  // The closing game may be waiting for this answer.
+  wake_.notify_all();
+}
+
+bool AnalyticsReporter::takeAnswer() {
+  std::optional<DeliveryOutcome> outcome;
+  {
+    std::lock_guard lock(mutex_);
+    outcome.swap(outcome_);
+  }
+  if (!outcome) return false;
+  const StoredEvent event = std::move(*inFlight_);
+  inFlight_.reset();
+  finish(event, *outcome);
+  return true;
 }
 
 void AnalyticsReporter::finish(const StoredEvent& event, const DeliveryOutcome& outcome) {
@@ -102,11 +118,13 @@ void AnalyticsReporter::startNext() {
   if (failures_ > 0 && std::chrono::steady_clock::now() < retryAt_) return;
   std::optional<StoredEvent> next = outbox_->nextPending(finished_, released_);
   if (!next) return;
+  inFlight_ = *next;
   if (!options_.workerThread) {
-    finish(*next, delivery_->deliver(*next));
+    // The answer may come before start returns, or from the page between later frames: the destructor's
+    // cancel() keeps it from coming after the reporter has gone.
+    delivery_->start(*next, [this](DeliveryOutcome outcome) { answered(std::move(outcome)); });
     return;
   }
-  inFlight_ = *next;
   {
     std::lock_guard lock(mutex_);
     job_ = std::move(next);
@@ -122,11 +140,8 @@ void AnalyticsReporter::work() {
     const StoredEvent event = std::move(*job_);
     job_.reset();
     lock.unlock();
-    DeliveryOutcome outcome = delivery_->deliver(event);
+    delivery_->start(event, [this](DeliveryOutcome outcome) { answered(std::move(outcome)); });
     lock.lock();
-    outcome_ = std::move(outcome);
-    // The closing game may be waiting for this answer.
-    wake_.notify_all();
   }
 }
 

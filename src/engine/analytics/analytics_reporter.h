@@ -3,8 +3,9 @@
 //
 // Threads: the game's thread reports, flushes and polls; it alone touches the outbox and writes log lines.
 // The worker thread only runs the (blocking) delivery of the one event handed to it, so a slow or dead
-// endpoint never holds up a frame. A build without threads (the browser's) has no worker: each poll then
-// delivers at most one event itself, which suits only deliveries that return at once.
+// endpoint never holds up a frame. A build without threads (the browser's) has no worker: polls start the
+// deliveries on the game's thread, one event at a time, and take in their answers, which come at once (a
+// file) or between later frames (the page's fetch).
 //
 // Guarantees:
 // - Nothing is lost: a failed attempt (refused connection, timeout, server error) leaves the event in the
@@ -34,9 +35,10 @@ namespace engine {
 struct ReporterOptions {
   RetrySchedule retry;
   // How long closing the game waits for the answer to a delivery in flight before abandoning it (the
-  // event then stays in the outbox for the next start).
+  // event then stays in the outbox for the next start). Without a worker nothing can wait: an answer not
+  // yet in is abandoned at once.
   std::chrono::milliseconds shutdownGrace{1500};
-  // Off in a build without threads: deliveries then run in poll, on the game's thread.
+  // Off in a build without threads: deliveries then start in poll, on the game's thread.
   bool workerThread = true;
 };
 
@@ -56,13 +58,17 @@ class AnalyticsReporter final : public Analytics {
   // Takes in a finished delivery and starts the next one that is due.
   void poll() override;
 
-  // True from handing an event to the worker thread until a poll has taken in how its delivery went.
+  // True from starting an event's delivery until a poll has taken in how it went.
   bool delivering() const;
   // The outbox as it stands (for tests and diagnostics; the game's thread only).
   AnalyticsOutbox& outbox() { return *outbox_; }
 
  private:
   void work();
+  // The delivery's answer, from whichever thread gives it.
+  void answered(DeliveryOutcome outcome);
+  // Takes in the answer for the event in flight, when it has come.
+  bool takeAnswer();
   void finish(const StoredEvent& event, const DeliveryOutcome& outcome);
   void startNext();
 

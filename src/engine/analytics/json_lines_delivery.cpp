@@ -64,15 +64,22 @@ std::string idOfLine(const std::string& line) {
   return id != parsed.end() && id->is_string() ? id->get<std::string>() : "";
 }
 
-class JsonLinesDelivery final : public AnalyticsDelivery {
+class JsonLinesDelivery final : public BlockingAnalyticsDelivery {
  public:
   explicit JsonLinesDelivery(fs::path file) : file_(std::move(file)) {}
 
   DeliveryOutcome deliver(const StoredEvent& event) override {
     std::error_code ec;
     fs::create_directories(file_.parent_path(), ec);
-    const FileDescriptor fd(open(file_.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
+    // Only a plain file of the game's own: through a link the game would append to, and cut the torn tail off,
+    // a file elsewhere.
+    const FileDescriptor fd(open(file_.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0644));
+    if (fd.get() < 0 && errno == ELOOP)
+      return {DeliveryResult::Retry, file_.string() + " is a symbolic link, which the game never follows"};
     if (fd.get() < 0) return {DeliveryResult::Retry, systemError("cannot open " + file_.string())};
+    struct stat kind {};
+    if (fstat(fd.get(), &kind) != 0) return {DeliveryResult::Retry, systemError("cannot read " + file_.string())};
+    if (!S_ISREG(kind.st_mode)) return {DeliveryResult::Retry, file_.string() + " is not a plain file"};
 
     if (!lastId_) {
       std::string error;
@@ -137,7 +144,7 @@ class JsonLinesDelivery final : public AnalyticsDelivery {
 
 }  // namespace
 
-std::unique_ptr<AnalyticsDelivery> makeJsonLinesDelivery(const fs::path& file) {
+std::unique_ptr<BlockingAnalyticsDelivery> makeJsonLinesDelivery(const fs::path& file) {
   return std::make_unique<JsonLinesDelivery>(file);
 }
 

@@ -10,7 +10,8 @@
 namespace engine {
 
 // Appends the event's body and a newline, synced to the disk before reporting it delivered. The folder is
-// created when missing. A write that fails (a full disk) is undone and answered Retry.
-std::unique_ptr<AnalyticsDelivery> makeJsonLinesDelivery(const std::filesystem::path& file);
+// created when missing. A write that fails (a full disk) is undone and answered Retry, and so is a file that is a
+// symbolic link or not a plain file, which is never written.
+std::unique_ptr<BlockingAnalyticsDelivery> makeJsonLinesDelivery(const std::filesystem::path& file);
 
 }  // namespace engine

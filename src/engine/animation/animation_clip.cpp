@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -56,6 +57,17 @@ std::string ClipLibrary::link() {
       }
     }
     std::stable_sort(clip.events.begin(), clip.events.end(), byTime);
+    for (const BoneTrack& track : clip.tracks) {
+      for (const auto& [channel, keys] :
+           {std::pair{"rotation", &track.rotation}, std::pair{"position", &track.position}}) {
+        for (const PoseKey& key : *keys) {
+          if (!(key.time >= 0.0f && key.time <= clip.length)) {
+            return where + ", bone \"" + track.bone + "\": a \"" + channel + "\" key at " + number(key.time) +
+                   " s is outside 0.." + number(clip.length);
+          }
+        }
+      }
+    }
     for (BoneTrack& track : clip.tracks) {
       std::stable_sort(track.rotation.begin(), track.rotation.end(), byTime);
       std::stable_sort(track.position.begin(), track.position.end(), byTime);

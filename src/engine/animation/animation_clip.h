@@ -49,8 +49,8 @@ struct ClipLibrary {
   std::vector<std::string> bones;  // every bone some clip moves, in first-seen order; set by link()
 
   const AnimationClip* find(std::string_view name) const;
-  // Checks the clips (unique names, positive lengths, event times within the clip), puts events and keys
-  // in time order and indexes the bones. Returns what is wrong, or an empty text.
+  // Checks the clips (unique names, positive lengths, event and key times within the clip), puts events and
+  // keys in time order and indexes the bones. Returns what is wrong, or an empty text.
   std::string link();
 };
 

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <stdexcept>
 
 #include "engine/files.h"
+#include "engine/log.h"
 
 namespace engine {
 namespace {
@@ -62,12 +65,70 @@ std::string reasonOf(std::string what) {
   return what;
 }
 
+// Notes the first member given twice in one object, which the library would read as its last without a
+// word, and where it is: the enclosing members' names and the lists' item numbers, from the file down.
+class RepeatFinder {
+ public:
+  bool operator()(int, json::parse_event_t event, json& parsed) {
+    using Event = json::parse_event_t;
+    switch (event) {
+      case Event::object_start:
+      case Event::array_start:
+        frames_.push_back({event == Event::array_start, 0, {}, {}});
+        break;
+      case Event::key: {
+        Frame& object = frames_.back();
+        object.key = parsed.get<std::string>();
+        if (!object.keys.insert(object.key).second && repeat_.empty())
+          repeat_ = "\"" + object.key + "\" is given twice, in " + where();
+        break;
+      }
+      case Event::object_end:
+      case Event::array_end:
+        frames_.pop_back();
+        countItem();
+        break;
+      case Event::value:
+        countItem();
+        break;
+    }
+    return true;
+  }
+  const std::string& repeat() const { return repeat_; }
+
+ private:
+  struct Frame {
+    bool list;
+    std::size_t items;  // a list's items so far
+    std::string key;    // an object's member being read
+    std::set<std::string> keys;
+  };
+  void countItem() {
+    if (!frames_.empty() && frames_.back().list) ++frames_.back().items;
+  }
+  // The object being read, from the file down: "clips, item 6" (items counted from 1).
+  std::string where() const {
+    std::string path;
+    for (std::size_t i = 0; i + 1 < frames_.size(); ++i) {
+      path += (path.empty() ? "" : ", ") +
+              (frames_[i].list ? "item " + std::to_string(frames_[i].items + 1) : frames_[i].key);
+    }
+    return path.empty() ? "the file" : path;
+  }
+
+  std::vector<Frame> frames_;
+  std::string repeat_;
+};
+
 json parseFile(const std::string& path) {
   const FileText file = readTextFile(path);
   if (!file.text) throw FileRejected(path + ": cannot be read: " + file.error);
   const std::string& text = *file.text;
   try {
-    return json::parse(text);
+    RepeatFinder repeats;
+    json parsed = json::parse(text, std::ref(repeats));
+    if (!repeats.repeat().empty()) throw FileRejected(path + ": " + repeats.repeat());
+    return parsed;
   } catch (const json::exception& error) {
     ErrorLocator locator;
     json::sax_parse(text, &locator);
@@ -77,6 +138,13 @@ json parseFile(const std::string& path) {
     const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n');
     throw FileRejected(path + ": line " + std::to_string(line) + ": not valid JSON: " + reasonOf(locator.what));
   }
+}
+
+// A name of a file in one folder, not a way to another: no separator, neither "." nor "..", no NUL (which
+// would end the name where the system reads it).
+bool isFileName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
 template <class Read>
@@ -229,6 +297,11 @@ AnimatorController readController(const std::string& path) {
   });
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
   for (const std::string& file : clipFiles) {
+    if (!isFileName(file)) {
+      Log::debug(path + ": the clip file " + json(file).dump(-1, ' ', false, json::error_handler_t::replace) +
+                 " is not a file name in the controller's folder; it is left out");
+      continue;
+    }
     ClipLibrary library;
     try {
       library = readClipLibrary((folder / file).string());

@@ -19,7 +19,8 @@ struct Loaded {
 };
 
 Loaded<ClipLibrary> loadClipLibrary(const std::string& path);
-// The clip files it lists are read relative to the controller file's folder.
+// The clip files it lists are names of files in the controller file's folder: one that is a path (a
+// separator, "." or "..") is left out, unopened, with one log line.
 Loaded<AnimatorController> loadAnimatorController(const std::string& path);
 
 }  // namespace engine

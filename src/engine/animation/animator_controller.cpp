@@ -58,6 +58,15 @@ std::string AnimatorController::link() {
     if (transition.toIndex < 0) return where + ": state \"" + transition.to + "\" does not exist";
     transition.triggerIndex = findTrigger(transition.trigger);
     if (transition.triggerIndex < 0) return where + ": trigger \"" + transition.trigger + "\" is not listed";
+    // The first listed transition a state can take wins: one after another on its trigger from its state, or
+    // from any state, would never be taken.
+    for (const AnimatorTransition* earlier = transitions.data(); earlier != &transition; ++earlier) {
+      if (earlier->trigger == transition.trigger &&
+          (earlier->from == AnimatorTransition::kAnyState || earlier->from == transition.from)) {
+        return where + " is never taken: the one to \"" + earlier->to + "\" from \"" + earlier->from +
+               "\" is listed before it";
+      }
+    }
   }
   defaultIndex = findState(defaultState);
   if (defaultIndex < 0) return "default state \"" + defaultState + "\" does not exist";

@@ -15,8 +15,6 @@
 namespace engine {
 namespace {
 
-// Enough of a refusal's text to say why in the log.
-constexpr std::size_t kMaxReplyBytes = 300;
 // The longest wait for the socket between two checks of the transfer's progress and the cancel flag.
 constexpr int kPollMs = 1000;
 
@@ -25,29 +23,11 @@ void initCurlOnce() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-// The URL without its query or user part, which may hold keys of their own.
-std::string printableUrl(const std::string& url) {
-  std::string shown = url.substr(0, url.find_first_of("?#"));
-  const auto scheme = shown.find("://");
-  const auto hostStart = scheme == std::string::npos ? 0 : scheme + 3;
-  const auto at = shown.find('@', hostStart);
-  if (at != std::string::npos && at < shown.find('/', hostStart)) shown.erase(hostStart, at + 1 - hostStart);
-  return shown;
-}
-
 std::size_t onReply(char* data, std::size_t size, std::size_t count, void* user) {
   auto& reply = *static_cast<std::string*>(user);
   const std::size_t bytes = size * count;
   reply.append(data, std::min(bytes, kMaxReplyBytes - std::min(kMaxReplyBytes, reply.size())));
   return bytes;
-}
-
-// One line of the server's text for the log.
-std::string oneLine(std::string text) {
-  std::replace_if(
-      text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
 }
 
 struct CurlHeaders {
@@ -58,7 +38,7 @@ struct CurlHeaders {
   }
 };
 
-class HttpAnalyticsDelivery final : public AnalyticsDelivery {
+class HttpAnalyticsDelivery final : public BlockingAnalyticsDelivery {
  public:
   HttpAnalyticsDelivery(std::string url, std::string token, HttpDeliveryTimeouts timeouts)
       : url_(std::move(url)), token_(std::move(token)), shownUrl_(printableUrl(url_)), timeouts_(timeouts) {
@@ -131,10 +111,7 @@ class HttpAnalyticsDelivery final : public AnalyticsDelivery {
     }
     long status = 0;
     curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
-    const std::string answer = "HTTP " + std::to_string(status) + (reply.empty() ? "" : ": " + oneLine(reply));
-    if (status >= 200 && status < 300) return {DeliveryResult::Delivered, ""};
-    const bool refusal = status >= 400 && status < 500 && status != 408 && status != 429;
-    return {refusal ? DeliveryResult::Rejected : DeliveryResult::Retry, answer};
+    return httpDeliveryOutcome(static_cast<int>(status), reply);
   }
 
   // Runs the transfer to its end; CURLE_ABORTED_BY_CALLBACK when cancelled on the way.
@@ -176,8 +153,8 @@ class HttpAnalyticsDelivery final : public AnalyticsDelivery {
 
 }  // namespace
 
-std::unique_ptr<AnalyticsDelivery> makeHttpAnalyticsDelivery(std::string url, std::string token,
-                                                             HttpDeliveryTimeouts timeouts) {
+std::unique_ptr<BlockingAnalyticsDelivery> makeHttpAnalyticsDelivery(std::string url, std::string token,
+                                                                     HttpDeliveryTimeouts timeouts) {
   return std::make_unique<HttpAnalyticsDelivery>(std::move(url), std::move(token), timeouts);
 }
 

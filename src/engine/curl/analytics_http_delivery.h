@@ -22,7 +22,7 @@ struct HttpDeliveryTimeouts {
 //   anything else (no connection, timeout,  Retry: the endpoint is down, busy, or moved (redirects are
 //   408, 429, 5xx, 1xx, 3xx)                not followed; events wait until the URL is fixed)
 // The token never appears in an outcome's detail, nor does the URL's query or user part.
-std::unique_ptr<AnalyticsDelivery> makeHttpAnalyticsDelivery(std::string url, std::string token,
-                                                             HttpDeliveryTimeouts timeouts = {});
+std::unique_ptr<BlockingAnalyticsDelivery> makeHttpAnalyticsDelivery(std::string url, std::string token,
+                                                                     HttpDeliveryTimeouts timeouts = {});
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -26,7 +27,7 @@ namespace {
 // rest without opening a connection per file.
 constexpr std::size_t kMaxWorkers = 4;
 constexpr long kConnectTimeoutMs = 5'000;
-constexpr long kTransferTimeoutMs = 15'000;
+constexpr long kTransferTimeoutMs = std::chrono::milliseconds(kLongestFetch).count();
 constexpr long kMaxRedirects = 5;
 // Game text files are kilobytes; this only stops a wrong URL from filling memory.
 constexpr std::size_t kMaxBodyBytes = kMaxDataFileBytes;

@@ -16,9 +16,8 @@ int characterCount(const std::string& utf8) {
       std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u; }));
 }
 
-}  // namespace
-
-Picture BlankTextRasterizer::render(const std::string& utf8, int size, FontFace face) {
+// The size of the picture, without its pixels.
+Picture sized(const std::string& utf8, int size, FontFace face) {
   const int characters = std::max(characterCount(utf8), 1);
   Picture picture;
   if (face == FontFace::Emoji) {
@@ -30,8 +29,19 @@ Picture BlankTextRasterizer::render(const std::string& utf8, int size, FontFace 
     picture.width = std::max(1, static_cast<int>(std::lround(0.55 * height * characters))) + 2 * rim;
     picture.height = static_cast<int>(std::lround(1.2 * height)) + 2 * rim;
   }
+  return picture;
+}
+
+}  // namespace
+
+Picture BlankTextRasterizer::render(const std::string& utf8, int size, FontFace face) {
+  Picture picture = sized(utf8, size, face);
   picture.rgba.assign(static_cast<size_t>(picture.width) * picture.height * 4, 0);
   return picture;
+}
+
+int BlankTextRasterizer::width(const std::string& utf8, int size, FontFace face) {
+  return sized(utf8, size, face).width;
 }
 
 Picture BlankTextRasterizer::renderWrapped(const std::string& utf8, int size, int width) {

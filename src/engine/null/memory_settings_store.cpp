@@ -1,20 +1,22 @@
-// The in-memory settings store: a map from key to an int or a string.
+// The in-memory settings store: a map from key to an int or a string, each read as the other type where it can be.
 #include "engine/null/memory_settings_store.h"
+
+#include <string>
 
 namespace engine {
 
 int MemorySettingsStore::getInt(std::string_view key, int defaultValue) const {
   const auto it = values_.find(key);
   if (it == values_.end()) return defaultValue;
-  const int* value = std::get_if<int>(&it->second);
-  return value ? *value : defaultValue;
+  if (const int* value = std::get_if<int>(&it->second)) return *value;
+  return numberOfText(std::get<std::string>(it->second)).value_or(defaultValue);
 }
 
 std::string MemorySettingsStore::getString(std::string_view key, const std::string& defaultValue) const {
   const auto it = values_.find(key);
   if (it == values_.end()) return defaultValue;
-  const std::string* value = std::get_if<std::string>(&it->second);
-  return value ? *value : defaultValue;
+  if (const std::string* value = std::get_if<std::string>(&it->second)) return *value;
+  return std::to_string(std::get<int>(it->second));
 }
 
 bool MemorySettingsStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }

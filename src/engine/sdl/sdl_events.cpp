@@ -137,6 +137,29 @@ SdlEvents::~SdlEvents() = default;
 std::unique_ptr<InputSource> SdlEvents::makeInputSource() { return std::make_unique<SdlInputSource>(state_); }
 
 bool SdlEvents::pump(World& world) {
+  tell(world, away_.frameBegins());
+  handleEvents(world);
+  away_.frameEventsDone();
+  return !closed_;
+}
+
+void SdlEvents::pumpBetweenFrames(World& world) { handleEvents(world); }
+
+void SdlEvents::tell(World& world, std::optional<bool> paused) {
+  if (!paused) return;
+  State& state = *state_;
+  // A finger cannot stay down while the game is away.
+  state.mouseHeld = false;
+  state.tapLatched = false;
+  state.fingers.clear();
+  state.fingerOrder.clear();
+  state.fingerKeysDown.clear();
+  state.keyLatched = false;
+  Log::debug(*paused ? "The game went away (its window lost the focus or was hidden)" : "The game came back");
+  world.applicationPause(*paused);
+}
+
+void SdlEvents::handleEvents(World& world) {
   State& state = *state_;
   // Mouse coordinates are the window's, from its top; the game's are framebuffer pixels from the bottom.
   const float scaleX =
@@ -147,16 +170,7 @@ bool SdlEvents::pump(World& world) {
     return Vector2(static_cast<float>(x) * scaleX, static_cast<float>(window_.windowHeight() - y) * scaleY);
   };
   auto pause = [&](bool paused) {
-    if (!focusPauses_ || paused == paused_) return;
-    paused_ = paused;
-    // A finger cannot stay down while the game is away.
-    state.mouseHeld = false;
-    state.tapLatched = false;
-    state.fingers.clear();
-    state.fingerOrder.clear();
-    state.fingerKeysDown.clear();
-    state.keyLatched = false;
-    world.applicationPause(paused);
+    if (focusPauses_) tell(world, paused ? away_.wentAway() : away_.cameBack());
   };
 
   // The keys type while a name field has the focus (as the last frame left it), and are the finger and
@@ -178,7 +192,8 @@ bool SdlEvents::pump(World& world) {
   while (SDL_PollEvent(&event)) {
     switch (event.type) {
       case SDL_QUIT:
-        return false;
+        closed_ = true;
+        break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
             event.window.event == SDL_WINDOWEVENT_HIDDEN) {
@@ -254,7 +269,6 @@ bool SdlEvents::pump(World& world) {
         break;
     }
   }
-  return true;
 }
 
 }  // namespace engine::sdl

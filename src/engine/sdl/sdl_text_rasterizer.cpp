@@ -11,8 +11,10 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/sdl/sdl_picture.h"
+#include "engine/utf8.h"
 
 namespace engine::sdl {
 namespace {
@@ -51,41 +53,19 @@ std::string findFont(const std::vector<std::string>& names) {
   return {};
 }
 
-// The bytes a UTF-8 character takes, read from its first byte; 0 for a byte that starts none.
-size_t sequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead & 0xE0) == 0xC0) return 2;
-  if ((lead & 0xF0) == 0xE0) return 3;
-  if ((lead & 0xF8) == 0xF0) return 4;
-  return 0;
-}
-
-// The code points of UTF-8 text; a byte that starts no valid character counts as one unknown letter.
-std::vector<Uint32> codePoints(const std::string& utf8) {
-  std::vector<Uint32> points;
-  for (size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const size_t length = sequenceLength(lead);
-    bool valid = length > 0 && i + length <= utf8.size();
-    // The lead byte's own bits: all of them for ASCII, else those below its length marker.
-    Uint32 point = length == 1 ? lead : lead & (0x7Fu >> length);
-    for (size_t k = 1; valid && k < length; ++k) {
-      const auto next = static_cast<unsigned char>(utf8[i + k]);
-      valid = (next & 0xC0) == 0x80;
-      point = (point << 6) | (next & 0x3Fu);
-    }
-    points.push_back(valid ? point : 0xFFFDu);
-    i += valid ? length : 1;
-  }
-  return points;
-}
-
 // Probes ask only which letters a font has; their size does not matter.
 constexpr int kProbeSize = 16;
 
+Picture blended(TTF_Font* font, const std::string& utf8) {
+  SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+  Picture picture = toPicture(rendered);
+  if (rendered) SDL_FreeSurface(rendered);
+  return picture;
+}
+
 }  // namespace
 
-SdlTextRasterizer::SdlTextRasterizer() {
+SdlTextRasterizer::SdlTextRasterizer(EmojiSource emoji) {
   if (TTF_Init() != 0) {
     Log::debug(std::string("Text cannot be drawn (") + TTF_GetError() + "): labels are blank");
     return;
@@ -111,12 +91,40 @@ SdlTextRasterizer::SdlTextRasterizer() {
     textPaths_.push_back(path);
     probes_.push_back(probe);
   }
-  emojiPath_ = findFont({"NotoColorEmoji.ttf"});
-  if (!emojiPath_.empty()) emojiFont_ = TTF_OpenFont(emojiPath_.c_str(), kEmojiPointSize);
-  if (!emojiFont_) {
-    Log::debug("No colour emoji font (fonts-noto-color-emoji): icons are blank");
-    emojiPath_.clear();
+  if (emoji == EmojiSource::ColourFont) {
+    emojiPath_ = findFont({"NotoColorEmoji.ttf"});
+    if (!emojiPath_.empty()) emojiFont_ = TTF_OpenFont(emojiPath_.c_str(), kEmojiPointSize);
   }
+  if (!emojiFont_) {
+    emojiPath_.clear();
+    loadEmojiPictures();
+  }
+}
+
+void SdlTextRasterizer::loadEmojiPictures() {
+  const std::string atlas = findFont({kEmojiAtlasFile});
+  if (atlas.empty()) {
+    Log::debug(std::string("No colour emoji font (fonts-noto-color-emoji) nor emoji pictures (") + kEmojiAtlasFile +
+               "): icons are blank");
+    return;
+  }
+  const std::string index = (std::filesystem::path(atlas).parent_path() / kEmojiIndexFile).string();
+  const std::optional<Picture> pictures = loadPicture(atlas);
+  const FileText lines = readTextFile(index);
+  std::string problem = !pictures ? "it cannot be read" : lines.text ? "" : index + ": " + lines.error;
+  if (problem.empty()) emojiPictures_ = EmojiPictures::read(*pictures, *lines.text, problem);
+  if (!emojiPictures_) Log::debug("The emoji pictures " + atlas + " cannot be used (" + problem + "): icons are blank");
+}
+
+Picture SdlTextRasterizer::emoji(const std::string& utf8) {
+  if (emojiFont_) return blended(emojiFont_, utf8);
+  if (!emojiPictures_) return {};
+  std::string missing;
+  Picture picture = emojiPictures_->render(utf8, missing);
+  if (!missing.empty() && missingEmoji_.insert(missing).second) {
+    Log::debug("No picture of the emoji " + missing + " among the emoji pictures: it is blank");
+  }
+  return picture;
 }
 
 SdlTextRasterizer::~SdlTextRasterizer() {
@@ -139,12 +147,12 @@ const std::string& SdlTextRasterizer::fontPathFor(const std::string& utf8) const
 }
 
 size_t SdlTextRasterizer::fontFor(const std::string& utf8) const {
-  const std::vector<Uint32> letters = codePoints(utf8);
+  const std::vector<char32_t> letters = engine::utf8::codePoints(utf8);
   size_t best = 0;
   size_t bestCount = 0;
   for (size_t font = 0; font < probes_.size(); ++font) {
-    const auto count = static_cast<size_t>(std::count_if(letters.begin(), letters.end(), [&](Uint32 letter) {
-      return TTF_GlyphIsProvided32(probes_[font], letter) != 0;
+    const auto count = static_cast<size_t>(std::count_if(letters.begin(), letters.end(), [&](char32_t letter) {
+      return TTF_GlyphIsProvided32(probes_[font], static_cast<Uint32>(letter)) != 0;
     }));
     if (count == letters.size()) return font;
     if (count > bestCount) {
@@ -164,17 +172,6 @@ TTF_Font* SdlTextRasterizer::textFont(size_t font, int size, int outline) {
   textFonts_[{font, size, outline}] = opened;
   return opened;
 }
-
-namespace {
-
-Picture blended(TTF_Font* font, const std::string& utf8) {
-  SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
-  Picture picture = toPicture(rendered);
-  if (rendered) SDL_FreeSurface(rendered);
-  return picture;
-}
-
-}  // namespace
 
 // The rim is the letters drawn grown by the outline; the letters go over it, `rim` pixels in from its
 // corner, where SDL_ttf places a grown glyph's own outline.
@@ -220,12 +217,23 @@ Picture SdlTextRasterizer::renderWrapped(const std::string& utf8, int size, int 
   return picture.width > 0 ? picture : blank_.renderWrapped(utf8, pixels, width);
 }
 
+int SdlTextRasterizer::width(const std::string& utf8, int size, FontFace face) {
+  const int pixels = std::clamp(size, kSmallestText, kLargestText);
+  if (!ready_ || utf8.empty() || face == FontFace::Emoji) return render(utf8, size, face).width;
+  // Outlined words are as wide as their rim, which the grown letters draw.
+  TTF_Font* font = textFont(fontFor(utf8), pixels, face == FontFace::Outlined ? outlinePixels(pixels) : 0);
+  int width = 0;
+  int height = 0;
+  if (!font || TTF_SizeUTF8(font, utf8.c_str(), &width, &height) != 0) return blank_.width(utf8, pixels, face);
+  return width;
+}
+
 Picture SdlTextRasterizer::render(const std::string& utf8, int size, FontFace face) {
   const int pixels = std::clamp(size, kSmallestText, kLargestText);
   if (!ready_ || utf8.empty()) return blank_.render(utf8, pixels, face);
   Picture picture;
   if (face == FontFace::Emoji) {
-    if (emojiFont_) picture = blended(emojiFont_, utf8);
+    picture = emoji(utf8);
   } else if (face == FontFace::Outlined) {
     picture = outlined(utf8, pixels);
   } else if (TTF_Font* font = textFont(fontFor(utf8), pixels, 0)) {

@@ -16,12 +16,21 @@ bool isSet(const char* variable) {
   return value && *value;
 }
 
+// In the browser the page's canvas is the display, and the environment names none.
+bool hasDisplay() {
+#if defined(__EMSCRIPTEN__)
+  return true;
+#else
+  return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER");
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options) {
   if (options.offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  } else if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("SDL_VIDEODRIVER")) {
+  } else if (!hasDisplay()) {
     // SDL would fall back to its invisible offscreen window: a game nobody can see.
     Log::debug("No display ($DISPLAY and $WAYLAND_DISPLAY are not set): running headless");
     return nullptr;
@@ -92,7 +101,15 @@ int SdlWindow::windowHeight() const {
 
 void SdlWindow::swap() { SDL_GL_SwapWindow(window_); }
 
-void SdlWindow::setVerticalSync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
+void SdlWindow::setVerticalSync(bool on) {
+#if defined(__EMSCRIPTEN__)
+  // The page's frames are its animation frames, on the display's beat. SDL would turn a swap interval of 0
+  // into a main loop on timeouts, run as fast as the page can, which no display shows.
+  static_cast<void>(on);
+#else
+  SDL_GL_SetSwapInterval(on ? 1 : 0);
+#endif
+}
 
 void SdlWindow::toggleFullScreen() {
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

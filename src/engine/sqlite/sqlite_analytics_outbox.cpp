@@ -1,4 +1,5 @@
-// The analytics outbox on SQLite: one table, every change its own committed transaction.
+// The analytics outbox on SQLite: one table, every change its own committed transaction, made on the game's
+// thread without ever waiting for a lock held by another program (such a change waits in memory).
 //
 // Schema, created on first open and checked to the letter at every later one:
 //   CREATE TABLE events (sequence INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT NULL UNIQUE,
@@ -9,9 +10,11 @@
 #include "engine/sqlite/sqlite_analytics_outbox.h"
 
 #include <cstdlib>
+#include <deque>
 #include <optional>
 #include <string>
 
+#include "engine/data_commits.h"
 #include "engine/log.h"
 #include "engine/sqlite/sqlite_database.h"
 
@@ -62,19 +65,37 @@ struct Statements {
   Statement insert, nextPending, lastSequence, remove, recordFailure, reject, all;
 };
 
+bool lockedOut(int rc) { return (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED; }
+
 class SqliteAnalyticsOutbox final : public AnalyticsOutbox {
  public:
-  SqliteAnalyticsOutbox(Db db, Statements statements) : db_(std::move(db)), s_(std::move(statements)) {}
+  // `inDataFolder`: a file there, whose every committed change is told (engine/data_commits.h), and which
+  // another program may hold locked.
+  SqliteAnalyticsOutbox(Db db, Statements statements, bool inDataFolder)
+      : db_(std::move(db)), s_(std::move(statements)), inDataFolder_(inDataFolder) {
+    // The game's thread never waits for a lock: a write that meets one waits in memory instead (below).
+    sqlite::waitForLocks(db_.get(), false);
+  }
+
+  ~SqliteAnalyticsOutbox() override {
+    if (waiting_.empty()) return;
+    // One last try, with the patience a quitting game can spare.
+    sqlite::waitForLocks(db_.get(), true);
+    retryWaiting();
+    if (!waiting_.empty()) {
+      Log::debug("Analytics: " + std::to_string(waiting_.size()) +
+                 " changes to the outbox could not be saved as the game quit (the file is locked by another "
+                 "program); events not saved are lost, and delivered ones may be delivered again");
+    }
+  }
 
   std::int64_t add(const std::string& id, const std::string& body) override {
-    const StatementUse use(s_.insert.get());
-    int rc = bindText(s_.insert.get(), 1, id);
-    if (rc == SQLITE_OK) rc = bindText(s_.insert.get(), 2, body);
-    if (!done(rc == SQLITE_OK ? sqlite3_step(s_.insert.get()) : rc, "cannot store an event")) return 0;
+    if (!write({Write::Kind::Add, 0, id, body})) return 0;
     return sqlite3_last_insert_rowid(db_.get());
   }
 
   std::optional<StoredEvent> nextPending(std::int64_t after, std::int64_t upTo) override {
+    retryWaiting();
     const StatementUse use(s_.nextPending.get());
     sqlite3_bind_int64(s_.nextPending.get(), 1, after);
     sqlite3_bind_int64(s_.nextPending.get(), 2, upTo);
@@ -85,6 +106,7 @@ class SqliteAnalyticsOutbox final : public AnalyticsOutbox {
   }
 
   std::int64_t lastSequence() override {
+    retryWaiting();
     const StatementUse use(s_.lastSequence.get());
     const int rc = sqlite3_step(s_.lastSequence.get());
     if (rc == SQLITE_ROW) return sqlite3_column_int64(s_.lastSequence.get(), 0);
@@ -92,19 +114,18 @@ class SqliteAnalyticsOutbox final : public AnalyticsOutbox {
     return 0;
   }
 
-  void remove(std::int64_t sequence) override {
-    const StatementUse use(s_.remove.get());
-    sqlite3_bind_int64(s_.remove.get(), 1, sequence);
-    done(sqlite3_step(s_.remove.get()), "cannot remove a delivered event");
-  }
+  void remove(std::int64_t sequence) override { write({Write::Kind::Remove, sequence, "", ""}); }
 
   void recordFailure(std::int64_t sequence, const std::string& error) override {
-    update(s_.recordFailure, sequence, error);
+    write({Write::Kind::RecordFailure, sequence, "", error});
   }
 
-  void reject(std::int64_t sequence, const std::string& reason) override { update(s_.reject, sequence, reason); }
+  void reject(std::int64_t sequence, const std::string& reason) override {
+    write({Write::Kind::Reject, sequence, "", reason});
+  }
 
   std::vector<StoredEvent> events() override {
+    retryWaiting();
     const StatementUse use(s_.all.get());
     std::vector<StoredEvent> all;
     int rc;
@@ -114,11 +135,65 @@ class SqliteAnalyticsOutbox final : public AnalyticsOutbox {
   }
 
  private:
-  void update(const Statement& statement, std::int64_t sequence, const std::string& text) {
+  // A change to the outbox, kept to be made again when it met a lock held by another program.
+  struct Write {
+    enum class Kind { Add, Remove, RecordFailure, Reject } kind;
+    std::int64_t sequence;  // the event changed (not for Add)
+    std::string id;         // the event added
+    std::string text;       // its body, or the attempt's reason
+  };
+
+  // Makes the change now, after the ones still waiting; true when it is in the file. One that meets a lock
+  // waits in memory, in its order, and is made by a later use of the outbox.
+  bool write(Write change) {
+    retryWaiting();
+    if (!waiting_.empty()) {
+      waiting_.push_back(std::move(change));
+      return false;
+    }
+    const int rc = run(change);
+    if (lockedOut(rc)) {
+      failures_.report(rc, "Analytics: the outbox is locked by another program; its changes wait in memory "
+                           "and are saved once the lock is let go");
+      waiting_.push_back(std::move(change));
+      return false;
+    }
+    return finished(change, rc);
+  }
+
+  void retryWaiting() {
+    while (!waiting_.empty()) {
+      const int rc = run(waiting_.front());
+      if (lockedOut(rc)) return;
+      finished(waiting_.front(), rc);
+      waiting_.pop_front();
+    }
+  }
+
+  int run(const Write& change) {
+    const Statement& statement = change.kind == Write::Kind::Add             ? s_.insert
+                                 : change.kind == Write::Kind::Remove        ? s_.remove
+                                 : change.kind == Write::Kind::RecordFailure ? s_.recordFailure
+                                                                             : s_.reject;
     const StatementUse use(statement.get());
-    sqlite3_bind_int64(statement.get(), 1, sequence);
-    const int rc = bindText(statement.get(), 2, text);
-    done(rc == SQLITE_OK ? sqlite3_step(statement.get()) : rc, "cannot record a delivery attempt");
+    int rc = SQLITE_OK;
+    if (change.kind == Write::Kind::Add) {
+      rc = bindText(statement.get(), 1, change.id);
+      if (rc == SQLITE_OK) rc = bindText(statement.get(), 2, change.text);
+    } else {
+      sqlite3_bind_int64(statement.get(), 1, change.sequence);
+      if (change.kind != Write::Kind::Remove) rc = bindText(statement.get(), 2, change.text);
+    }
+    return rc == SQLITE_OK ? sqlite3_step(statement.get()) : rc;
+  }
+
+  bool finished(const Write& change, int rc) {
+    const char* what = change.kind == Write::Kind::Add      ? "cannot store an event"
+                       : change.kind == Write::Kind::Remove ? "cannot remove a delivered event"
+                                                            : "cannot record a delivery attempt";
+    if (!done(rc, what)) return false;
+    if (inDataFolder_) noteDataCommitted();
+    return true;
   }
 
   // True when the statement ran to its end. Failures (a full disk, a lock held by another program) are
@@ -132,15 +207,16 @@ class SqliteAnalyticsOutbox final : public AnalyticsOutbox {
   // Declared first so it is closed last, after its statements are finalised.
   Db db_;
   Statements s_;
+  bool inDataFolder_;
   sqlite::FailureLog failures_;
+  std::deque<Write> waiting_;
 };
 
 // `file` is a path, or ":memory:" for a database that lives only as long as the outbox.
 std::unique_ptr<AnalyticsOutbox> tryOpen(const std::string& file, bool inMemory, Problem& problem) {
-  Db db = sqlite::open(file, problem);
+  Db db = inMemory ? sqlite::open(file, problem) : sqlite::openForUse(file, problem);
   if (!db) return nullptr;
   if (!inMemory) {
-    if (!sqlite::checkForUse(db.get(), problem)) return nullptr;
     // Delivered events must leave the outbox, or every start would send them again: a file that cannot be
     // written is left for a start that can.
     if (sqlite::readOnly(db.get())) {
@@ -158,7 +234,7 @@ std::unique_ptr<AnalyticsOutbox> tryOpen(const std::string& file, bool inMemory,
         std::pair{kRecordFailure, &s.recordFailure}, std::pair{kReject, &s.reject}, std::pair{kAll, &s.all}}) {
     if (!sqlite::prepare(db.get(), sql, *statement, problem)) return nullptr;
   }
-  return std::make_unique<SqliteAnalyticsOutbox>(std::move(db), std::move(s));
+  return std::make_unique<SqliteAnalyticsOutbox>(std::move(db), std::move(s), !inMemory);
 }
 
 std::unique_ptr<AnalyticsOutbox> inMemory(const std::string& why) {

@@ -8,8 +8,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The database file and, after its name, SQLite's WAL companions: they belong together and move aside together.
-constexpr const char* kDatabaseSuffixes[] = {"", "-wal", "-shm"};
+// The database file and, after its name, SQLite's companions (the WAL, its index and the rollback journal): they
+// belong together and move aside together.
+constexpr const char* kDatabaseSuffixes[] = {"", "-wal", "-shm", "-journal"};
 // Milliseconds a statement waits for a lock held by another program (a backup, a viewer of the file) before it
 // gives up; a second copy of the game is kept away by the data folder's lock.
 constexpr int kBusyTimeoutMs = 250;
@@ -17,6 +18,48 @@ constexpr int kBusyTimeoutMs = 250;
 bool present(const fs::path& path) {
   std::error_code ec;
   return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
+}
+
+// Why the game will not open one of the database's files, or nothing when each is a plain file or absent. A
+// symbolic link or a device would take the game's writes out of the data folder (SQLite names its companions
+// after the file a link leads to, so settings.db -> /dev/null made /dev/null-journal); a pipe is no file at all.
+std::optional<std::string> notTheGamesOwn(const fs::path& file) {
+  for (const char* suffix : kDatabaseSuffixes) {
+    const fs::path path = file.string() + suffix;
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(path, ec);
+    if (status.type() == fs::file_type::not_found) continue;
+    if (ec) return "cannot look at " + path.string() + ": " + ec.message();
+    if (fs::is_symlink(status)) return path.string() + " is a symbolic link, which the game never follows";
+    if (!fs::is_regular_file(status)) return path.string() + " is not a plain file";
+  }
+  return std::nullopt;
+}
+
+// `name` is a path or a URI filename; `flags` say how to open it.
+Db openWith(const std::string& name, int flags, Problem& problem) {
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+  Db db(raw);  // SQLite hands back a handle to close even when the open fails
+  if (rc == SQLITE_OK) return db;
+  problem = problemOf(raw);
+  return nullptr;
+}
+
+// The file as a URI filename that opens it read-only and immutable; a path's '?', '#' and '%' are escaped.
+std::string immutableUri(const std::string& file) {
+  constexpr const char* kHex = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const char c : file) {
+    if (c == '?' || c == '#' || c == '%') {
+      uri += '%';
+      uri += kHex[static_cast<unsigned char>(c) >> 4];
+      uri += kHex[static_cast<unsigned char>(c) & 0xf];
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?mode=ro&immutable=1";
 }
 
 void persistWal(sqlite3* db, int persist) { sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &persist); }
@@ -90,18 +133,43 @@ bool ensureTable(sqlite3* db, const char* name, const char* definition, Problem&
 }
 
 Db open(const std::string& file, Problem& problem) {
-  sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  Db db(raw);  // SQLite hands back a handle to close even when the open fails
-  if (rc == SQLITE_OK) return db;
-  problem = problemOf(raw);
-  return nullptr;
+  if (file != ":memory:") {
+    if (auto refused = notTheGamesOwn(file)) {
+      problem = {SQLITE_CANTOPEN, std::move(*refused)};
+      return nullptr;
+    }
+  }
+  // SQLite opens every companion with O_NOFOLLOW itself; NOFOLLOW has it refuse a link as the file too, should
+  // one be made after the look above.
+  return openWith(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, problem);
+}
+
+Db openForUse(const std::string& file, Problem& problem) {
+  Db db = open(file, problem);
+  if (db && checkForUse(db.get(), problem)) return db;
+  // SQLite has already fallen back to reading a file it may not write; what fails after that is a file in WAL
+  // mode whose index (-shm) cannot be made beside it, told as read-only or as a file that cannot be opened.
+  if (problem.code != SQLITE_READONLY && problem.code != SQLITE_CANTOPEN) return nullptr;
+  if (!present(file) || notTheGamesOwn(file)) return nullptr;
+  Problem readProblem;
+  Db asItStands =
+      openWith(immutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, readProblem);
+  if (!asItStands || !checkForUse(asItStands.get(), readProblem)) {
+    // Damage found only now is still damage; any other failure is told as the first attempt saw it.
+    if (readProblem.damaged()) problem = readProblem;
+    return nullptr;
+  }
+  return asItStands;
 }
 
 bool readOnly(sqlite3* db) { return sqlite3_db_readonly(db, "main") == 1; }
 
+bool immutable(sqlite3* db) { return sqlite3_uri_boolean(sqlite3_db_filename(db, "main"), "immutable", 0) != 0; }
+
+void waitForLocks(sqlite3* db, bool wait) { sqlite3_busy_timeout(db, wait ? kBusyTimeoutMs : 0); }
+
 bool checkForUse(sqlite3* db, Problem& problem) {
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  waitForLocks(db, true);
   persistWal(db, 1);
 
   // A file that is not a database at all fails here too ("file is not a database").

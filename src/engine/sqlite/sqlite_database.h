@@ -84,25 +84,39 @@ bool exec(sqlite3* db, const char* sql, Problem& problem);
 bool ensureTable(sqlite3* db, const char* name, const char* definition, Problem& problem);
 
 // Opens `file` (a path, or ":memory:") for reading and writing, creating it when missing; SQLite opens a file
-// it may only read read-only. Empty with `problem` set on failure.
+// it may only read read-only. A file or companion that is a symbolic link or not a plain file is refused as out
+// of reach (SQLITE_CANTOPEN), never followed. Empty with `problem` set on failure.
 Db open(const std::string& file, Problem& problem);
+
+// open and checkForUse. A file that can be read where nothing can be written beside it (a read-only folder or
+// mount, where a file in WAL mode cannot have its index made) is opened again to be read as it stands: immutable,
+// as nothing else writes it while the game holds the data folder. What a WAL file left there by a run that was
+// killed holds is then not seen. Empty with `problem` set when the file cannot be used.
+Db openForUse(const std::string& file, Problem& problem);
 
 // Whether the connection can only read its file (a read-only file, or one on a read-only disk).
 bool readOnly(sqlite3* db);
 
+// Whether the connection reads its file as it stands, without its WAL (openForUse's last resort).
+bool immutable(sqlite3* db);
+
 // Makes a freshly opened file fit for the game: whole, and, when it can be written, in WAL mode with
-// synchronous=FULL. Statements wait for a lock held elsewhere before they give up. Until releaseWalFiles,
-// closing the connection keeps the -wal and -shm files, so a file that fails moves aside together with them,
-// as they were. False with `problem` set when the file cannot be used.
+// synchronous=FULL. Statements wait for a lock held elsewhere before they give up (waitForLocks). Until
+// releaseWalFiles, closing the connection keeps the -wal and -shm files, so a file that fails moves aside together with
+// them, as they were. False with `problem` set when the file cannot be used.
 bool checkForUse(sqlite3* db, Problem& problem);
+
+// Whether statements wait (up to a quarter of a second) for a lock held by another program before they give up.
+// Opening waits; the game's writes in a frame must not.
+void waitForLocks(sqlite3* db, bool wait);
 
 // Lets closing the connection tidy away the -wal and -shm files again, once the file is known to be good.
 void releaseWalFiles(sqlite3* db);
 
-// Whether the database file or either of its WAL companions is on disk.
+// Whether the database file or any of its companions is on disk.
 bool databaseFilesExist(const std::filesystem::path& file);
 
-// Renames the database and its companion files to <file>.corrupt-<unix time>, keeping them together for
+// Renames the database and its companions to <file>.corrupt-<unix time>, keeping them together for
 // whoever looks into what went wrong; a second file moved aside within the same second gets ".2", ".3", … after
 // the time. Returns the database's new name, or nothing with `error` set.
 std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file, std::string& error);

@@ -10,6 +10,9 @@ namespace engine {
 namespace {
 
 constexpr const char* kMagic = "seesaw picture";
+// The widest or tallest picture a file may hold, in pixels. The game paints none wider than 2300 (the
+// mountain bands); the bound keeps a damaged size line's product, and what a reader reserves for it, small.
+constexpr int kLargestSide = 8192;
 
 }  // namespace
 
@@ -25,22 +28,28 @@ std::filesystem::path PictureCache::file(const std::string& name) const {
   return folder_ / file.str();
 }
 
+// The header is believed only as far as the file bears it out: the sizes lie within the bound and the bytes
+// after the header are exactly the pixels they promise, so a damaged size line costs a repaint and never
+// a reservation of memory for pixels that are not there.
 bool PictureCache::openHeader(const std::string& name, std::ifstream& in, Picture& size) const {
   if (folder_.empty()) return false;
   in.open(file(name), std::ios::binary);
   std::string magic, stamp, storedName;
   if (!std::getline(in, magic) || !std::getline(in, stamp) || !std::getline(in, storedName)) return false;
   if (magic != kMagic || stamp != stamp_ || storedName != name) return false;
-  return (in >> size.width >> size.height) && in.get() == '\n' && size.width > 0 && size.height > 0;
+  if (!(in >> size.width >> size.height) || in.get() != '\n') return false;
+  if (size.width <= 0 || size.height <= 0 || size.width > kLargestSide || size.height > kLargestSide) return false;
+  const std::streamoff start = in.tellg();
+  in.seekg(0, std::ios::end);
+  const std::streamoff pixelBytes = in.tellg() - start;
+  in.seekg(start);
+  return in && pixelBytes == static_cast<std::streamoff>(size.width) * size.height * 4;
 }
 
 bool PictureCache::holds(const std::string& name) const {
   std::ifstream in;
   Picture size;
-  if (!openHeader(name, in, size)) return false;
-  const std::streamoff start = in.tellg();
-  in.seekg(0, std::ios::end);
-  return in.tellg() - start == static_cast<std::streamoff>(size.width) * size.height * 4;
+  return openHeader(name, in, size);
 }
 
 std::optional<Picture> PictureCache::read(const std::string& name) const {
@@ -51,8 +60,6 @@ std::optional<Picture> PictureCache::read(const std::string& name) const {
   if (!in.read(reinterpret_cast<char*>(picture.rgba.data()), static_cast<std::streamsize>(picture.rgba.size()))) {
     return std::nullopt;
   }
-  // Bytes past the picture mean the file is not what this build wrote.
-  if (in.peek() != std::ifstream::traits_type::eof()) return std::nullopt;
   return picture;
 }
 

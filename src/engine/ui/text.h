@@ -19,7 +19,8 @@ class Text : public Behaviour {
   float fontSize = 48.0f;
   Color color;
   // Horizontal place in the piece's rectangle; lines are always centred vertically. A line wider than the
-  // rectangle is shrunk to fit it.
+  // rectangle is shrunk to fit it, to no less than half its size; a longer one is cut after the last
+  // character that fits at half size and ends in an ellipsis, so a name of any length shows its start.
   TextAlignment alignment = TextAlignment::Center;
   FontFace face = FontFace::Text;
   // Plain words wider than the rectangle break at spaces onto more lines, centred under each other, instead

@@ -121,8 +121,8 @@ ScreenRect UiSystem::drawWords(InstanceId owner, int slot, const std::string& wo
                                const Color& color, TextAlignment alignment, const ScreenRect& box,
                                const UiPlacement& placement, bool wrap) {
   const int pixelSize = wordsPixelSize(fontSize, placement);
-  const UiTexture texture =
-      textures_.text(owner, slot, words, pixelSize, face, wrap ? wrapPixels(face, box, placement) : 0);
+  const WordsWidth width = wordsWidth(face, wrap, box, placement);
+  const UiTexture texture = textures_.text(owner, slot, words, pixelSize, face, width.pixels, width.wrap);
   if (texture.id == 0) return {box.min, {box.min.x, box.max.y}};
 
   const ScreenRect placed = placeWords({static_cast<float>(texture.width), static_cast<float>(texture.height)},

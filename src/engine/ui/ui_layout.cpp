@@ -43,10 +43,13 @@ int wordsPixelSize(float fontSize, const UiPlacement& placement) {
   return std::max(1, static_cast<int>(std::lround(fontSize * placement.canvasScale)));
 }
 
-int wrapPixels(FontFace face, const ScreenRect& box, const UiPlacement& placement) {
-  if (face != FontFace::Text) return 0;
+WordsWidth wordsWidth(FontFace face, bool wrap, const ScreenRect& box, const UiPlacement& placement) {
+  if (face == FontFace::Emoji || box.size().x <= 0.0f) return {};
+  // The box in rasterized pixels: its width in window pixels without the piece's own scale.
   const float localScale = placement.frame.scale.x / placement.canvasScale;
-  return std::max(1, static_cast<int>(box.size().x / localScale));
+  const float pixels = box.size().x / localScale;
+  if (wrap && face == FontFace::Text) return {std::max(1, static_cast<int>(pixels)), true};
+  return {std::max(1, static_cast<int>(pixels / kSmallestShrink)), false};
 }
 
 ScreenRect placeWords(Vector2 pictureSize, float fontSize, FontFace face, TextAlignment alignment,

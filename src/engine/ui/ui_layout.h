@@ -27,9 +27,19 @@ std::vector<UiNode> layoutUi(const World& world, Vector2 windowSize, bool behind
 // pulse, a pop) stretches the texture instead, so animating it costs no rasterizing.
 int wordsPixelSize(float fontSize, const UiPlacement& placement);
 
-// The width in pixels wrapped words break their lines at: the box's, at the canvas scale the words are
-// rasterized at. 0 (one line) for outlined words and emoji, which never wrap.
-int wrapPixels(FontFace face, const ScreenRect& box, const UiPlacement& placement);
+// A line of words wider than its box shrinks to fit, down to this share of its size, and no further: below
+// half, letters blur into a smear, and a name of thousands of letters would be a hairline.
+inline constexpr float kSmallestShrink = 0.5f;
+
+// How wide the words of a piece may be, in pixels at the canvas scale they are rasterized at, and whether
+// they wrap: plain words that wrap break their lines at the box's width; one line may be as wide as fits
+// the box at the smallest shrink (outlined words never wrap); emoji only shrink (0: any width), as does
+// a piece without room.
+struct WordsWidth {
+  int pixels = 0;
+  bool wrap = false;
+};
+WordsWidth wordsWidth(FontFace face, bool wrap, const ScreenRect& box, const UiPlacement& placement);
 
 // Where a picture of words (`pictureSize` pixels, rasterized at the canvas scale) lands in a box, in window
 // pixels: text at the piece's own scale, emoji scaled to the font size; a line wider than the box shrunk to

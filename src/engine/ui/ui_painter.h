@@ -73,6 +73,8 @@ class TextRasterizer {
   // Outlined text comes inside its rim, the picture larger by the rim on every side. Emoji come in colour
   // at their own fixed size, scaled by the painter.
   virtual Picture render(const std::string& utf8, int size, FontFace face) = 0;
+  // The width in pixels of the picture `render` would make, without making it.
+  virtual int width(const std::string& utf8, int size, FontFace face) = 0;
   // Plain text broken at spaces into lines no wider than `width` pixels, each centred under the one above;
   // a backend that cannot break lines draws one.
   virtual Picture renderWrapped(const std::string& utf8, int size, int width) {

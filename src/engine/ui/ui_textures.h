@@ -18,6 +18,11 @@ struct UiTexture {
   int height = 0;
 };
 
+// Words on one line at most `width` pixels wide (0: any width) as the interface draws them: whole when they
+// fit, else as many whole characters as fit before an ellipsis, white space before it dropped. Emoji are
+// never cut.
+std::string cutToWidth(TextRasterizer& rasterizer, const std::string& words, int size, FontFace face, int width);
+
 class UiTextures {
  public:
   // Either may be nullptr: then no texture is made.
@@ -29,9 +34,11 @@ class UiTextures {
 
   // The named picture's texture; {} for a name the table does not know.
   UiTexture picture(const std::string& name);
-  // The texture of one piece of text drawn by `owner` (a component; `slot` tells its texts apart), on lines
-  // no wider than `wrapWidth` pixels (0: one line).
-  UiTexture text(InstanceId owner, int slot, const std::string& words, int pixelSize, FontFace face, int wrapWidth = 0);
+  // The texture of one piece of text drawn by `owner` (a component; `slot` tells its texts apart), at most
+  // `width` pixels wide (0: any width): broken at spaces into lines when `wrap`, else one line cut after the
+  // last character that fits with an ellipsis. Emoji are never cut.
+  UiTexture text(InstanceId owner, int slot, const std::string& words, int pixelSize, FontFace face, int width = 0,
+                 bool wrap = false);
   // Drops the textures of a component that is going away.
   void forget(InstanceId owner);
 
@@ -45,7 +52,8 @@ class UiTextures {
     std::string words;
     int pixelSize = 0;
     FontFace face = FontFace::Text;
-    int wrapWidth = 0;
+    int width = 0;
+    bool wrap = false;
   };
 
   void release(UiTexture& texture);

@@ -2,9 +2,7 @@
 #include "engine/web/web_main_loop.h"
 
 #include <emscripten.h>
-#include <emscripten/stack.h>
 
-#include <cstdint>
 #include <utility>
 
 namespace engine::web {
@@ -17,33 +15,34 @@ constexpr std::chrono::milliseconds kEarlyEnough{4};
 struct MainLoop {
   std::function<bool()> frame;
   std::function<std::chrono::steady_clock::time_point()> due;
-  std::function<int()> status;
+  std::function<void()> ended;
 };
 
-void animationFrame(void* argument) {
-  MainLoop& loop = *static_cast<MainLoop*>(argument);
+MainLoop& mainLoop() {
+  static MainLoop loop;
+  return loop;
+}
+
+void animationFrame() {
+  MainLoop& loop = mainLoop();
   if (std::chrono::steady_clock::now() + kEarlyEnough < loop.due()) return;
   if (loop.frame()) return;
   emscripten_cancel_main_loop();
-  emscripten_force_exit(loop.status());
+  // The run's end may destroy what the loop's functions reach: they go first.
+  const std::function<void()> ended = std::move(loop.ended);
+  loop = MainLoop{};
+  ended();
 }
 
 }  // namespace
 
 void runMainLoop(std::function<bool()> frame, std::function<std::chrono::steady_clock::time_point()> due,
-                 std::function<int()> status) {
-  // Lives as long as the page: the loop's callbacks reach it after this call has given up its stack.
-  static MainLoop loop;
-  loop = MainLoop{std::move(frame), std::move(due), std::move(status)};
-  // Entering the loop unwinds to the page, and emscripten's exception wrappers hand the stack back on the
-  // way: every later call into the game (an animation frame, a touch, a resize) would start on top of the
-  // frames of runMainLoop's callers, which hold the world and the window for the whole run, and overwrite
-  // them. Once main() has returned, and before the page's first event, the stack is moved below them for
-  // good: they stay where they are, and the rest of the stack serves the loop.
-  EM_ASM({ addOnPostRun(function() { stackRestore($0); }); }, emscripten_stack_get_current());
-  // 0 frames a second: the browser's animation frames; true: this call never returns to its caller.
-  emscripten_set_main_loop_arg(animationFrame, &loop, 0, true);
-  __builtin_unreachable();
+                 std::function<void()> ended) {
+  mainLoop() = MainLoop{std::move(frame), std::move(due), std::move(ended)};
+  // 0 frames a second: the browser's animation frames. Not simulating an endless loop: that throws through
+  // the caller, and the exception handling of the wasm build restores the stack pointer at every frame it
+  // passes, so the caller's objects would lie in free stack that the next frames write over.
+  emscripten_set_main_loop(animationFrame, 0, false);
 }
 
 }  // namespace engine::web

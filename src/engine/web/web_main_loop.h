@@ -8,9 +8,11 @@
 
 namespace engine::web {
 
-// Hands the frames to the page and never returns: `frame` runs once an animation frame comes at or after
-// `due()`, until it returns false; the program then ends with `status()`.
-[[noreturn]] void runMainLoop(std::function<bool()> frame, std::function<std::chrono::steady_clock::time_point()> due,
-                              std::function<int()> status);
+// Hands the frames to the page and returns at once: `frame` runs once an animation frame comes at or after
+// `due()`, until it returns false; the loop then stops and `ended` runs, from that last animation frame.
+// Whatever the frames reach must outlive this call (the heap, not the caller's stack, which is gone by the
+// first frame).
+void runMainLoop(std::function<bool()> frame, std::function<std::chrono::steady_clock::time_point()> due,
+                 std::function<void()> ended);
 
 }  // namespace engine::web
