@@ -104,17 +104,19 @@ function sleep(milliseconds) {
 
 // Measures PNG `shot` in the browser (it decodes PNG): the share of its pixels within `slack` of `colour`
 // and their centre, and, against PNG `reference` of the same size, how many pixels differ by more than
-// `slack` in any channel and the mean difference over all channels.
-async function measure(shot, reference, colour, slack) {
-  return lab.evaluate(async (shotUrl, referenceUrl, colour, slack) => {
+// `slack` in any channel and the mean difference over all channels. With `region` ({x, y, width, height} in
+// the pictures' pixels) only that part of both is measured.
+async function measure(shot, reference, colour, slack, region = null) {
+  return lab.evaluate(async (shotUrl, referenceUrl, colour, slack, region) => {
     const pixelsOf = async (url) => {
       const image = new Image();
       image.src = url;
       await image.decode();
-      const canvas = new OffscreenCanvas(image.width, image.height);
+      const part = region || { x: 0, y: 0, width: image.width, height: image.height };
+      const canvas = new OffscreenCanvas(part.width, part.height);
       const context = canvas.getContext('2d');
-      context.drawImage(image, 0, 0);
-      return { width: image.width, height: image.height, data: context.getImageData(0, 0, image.width, image.height).data };
+      context.drawImage(image, -part.x, -part.y);
+      return { width: part.width, height: part.height, data: context.getImageData(0, 0, part.width, part.height).data };
     };
     const a = await pixelsOf(shotUrl);
     const result = { width: a.width, height: a.height, pixels: a.width * a.height, greenPixels: 0, greenX: 0, greenY: 0 };
@@ -151,7 +153,7 @@ async function measure(shot, reference, colour, slack) {
     }
     return result;
   }, 'data:image/png;base64,' + shot.toString('base64'),
-  reference ? 'data:image/png;base64,' + reference.toString('base64') : null, colour, slack);
+  reference ? 'data:image/png;base64,' + reference.toString('base64') : null, colour, slack, region);
 }
 
 module.exports = { GamePage, openLab, measure, sleep, kPlayGreen, kColourSlack };

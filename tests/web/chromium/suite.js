@@ -24,6 +24,8 @@ const puppeteer = createRequire(path.join(driverFolder, 'package.json'))('puppet
 
 // A 9:16 phone at a pixel ratio of 1.5: the canvas is 540 x 960, the native game's default window.
 const kPhone916 = { width: 360, height: 640, deviceScaleFactor: 1.5 };
+// The rival's picture on the menu, in a 540 x 960 frame's pixels.
+const kRivalAvatar = { x: 228, y: 355, width: 84, height: 84 };
 const kTallPhone = { width: 390, height: 844, deviceScaleFactor: 3 };
 const kLandscape = { width: 844, height: 390, deviceScaleFactor: 3 };
 // The frame the menu test compares: the title, the card and Play have all grown in by then.
@@ -110,9 +112,12 @@ const tests = [
       const shot = await game.picture();
       fs.writeFileSync(path.join(work, 'menu-browser.png'), shot);
       const same = await measure(shot, fs.readFileSync(reference), kPlayGreen, kColourSlack);
-      // SwiftShader and Mesa round the same scene a little apart, and the browser draws no colour emoji yet.
+      // SwiftShader and Mesa round the same scene a little apart.
       check(same.differingShare < 0.04 && same.meanDifference < 4,
         'the frame differs from the native one: ' + describe(same));
+      // The rival's emoji, from the page's emoji pictures: a small part of the frame, measured alone.
+      const avatar = await measure(shot, fs.readFileSync(reference), kPlayGreen, kColourSlack, kRivalAvatar);
+      check(avatar.differingShare < 0.1, 'the rival\'s emoji differs from the native one: ' + describe(avatar));
       // A frame of another menu (level 12's rival, another sky) must not pass for it.
       const other = path.join(work, 'menu-12.png');
       native(['--screenshot', other, '--at-frame', String(kMenuFrame), '--size', '540x960', '--level', '12',
@@ -184,8 +189,13 @@ const tests = [
       const game = await GamePage.open(context, address, 'level=6', kPhone916);
       await game.waitForLine(/^Level 6 is ready/, 30);
       await sleep(2500);
+      // Level 6 shows its unlock first; its green button leads to the start menu.
+      const cool = await game.findPlayButton();
+      check(cool !== null, 'no unlock panel with its green button at level 6');
+      await game.tap(cool.x, cool.y);
+      await sleep(1500);
       // The sound button, in the top right corner: its picture before and after a touch.
-      const corner = { x: 270, y: 0, width: 90, height: 80 };
+      const corner = { x: 298, y: 12, width: 50, height: 50 };
       const soundOn = await game.page.screenshot({ clip: corner });
       await game.tap(323, 37);
       await sleep(800);
