@@ -49,6 +49,11 @@ bool matchStarted() {
   return director != nullptr && director->isStarted;
 }
 
+bool matchPaused() {
+  const auto* director = game_flow::GameManager::instance.get();
+  return director != nullptr && director->pauseMenuPanel && director->pauseMenuPanel->activeInHierarchy();
+}
+
 void setTimeScale(float scale) { engine::World::current().time.timeScale = scale; }
 
 }  // namespace
@@ -68,6 +73,12 @@ void TutorialController::Start() {
 void TutorialController::Update() {
   jumpers::PlayerManager* player = playerManager.get();
   if (player == nullptr || !player->anim) return;
+  if (matchPaused()) {
+    // The pause holds the lesson too: a sample move held as the game went away stops where it is, and what
+    // the finger does under the panel answers nothing. A hold after Resume plays the sample on.
+    if (player->anim->updateMode == engine::AnimatorUpdateMode::UnscaledTime) player->anim->speed = 0.0f;
+    return;
+  }
   AnimationBarProgress();
 
   if (level() == kFirstLevel && done(keys::TUTORIAL_1) && done(keys::TUTORIAL_2)) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/ui/button_script.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/world.h"
 #include "fun/player_fun_controller.h"
@@ -107,6 +108,35 @@ TEST_F(TutorialTest, TheSecondLessonHoldsEveryFallingFrameOfThePlayersTurnBelowS
   runFrames(1);
   EXPECT_TRUE(player().enabled()) << "the lessons of level 1 hand the game over to the player";
   EXPECT_FALSE(tutorial().enabled());
+}
+
+// The game going away (a phone's call, another window) while a lesson's move is held: the pause stands until
+// Resume, whatever the finger does under it, and the lesson is still there to be answered after it.
+TEST_F(TutorialTest, ALessonHeldAsTheGameGoesAwayWaitsUnderThePause) {
+  startMatchAt(1);
+  passFirstLesson();
+  ASSERT_TRUE(runUntil([this] { return timeScale() == 0.0f; }, 30 * kSecond));
+  finger->held = true;
+  runFrames(10);
+  world.applicationPause(true);
+  world.applicationPause(false);
+  runFrames(1);
+  ASSERT_TRUE(shown("Pause Menu Panel"));
+  const float sampleAt = player().anim->normalizedTime();
+  // Held on to the end of the sample move, then let go: under the pause neither plays the move on nor
+  // answers the lesson.
+  runFrames(120);
+  finger->held = false;
+  runFrames(30);
+  EXPECT_EQ(timeScale(), 0.0f) << "the match ran on under the pause panel";
+  EXPECT_EQ(player().anim->normalizedTime(), sampleAt) << "the sample move played on under the pause panel";
+  EXPECT_EQ(keys::read(keys::TUTORIAL_2), 0);
+
+  ASSERT_TRUE(engine::pressButton(world, "Resume Button"));
+  EXPECT_EQ(timeScale(), 0.0f) << "the lesson's stopped world stays stopped after Resume";
+  finger->held = true;
+  ASSERT_TRUE(runUntil([] { return keys::read(keys::TUTORIAL_2) == 1; }, 10 * kSecond));
+  EXPECT_EQ(timeScale(), 1.0f);
 }
 
 // Each booster lesson, from the moment it stopped the world, held in a move first and then in `state`.

@@ -1,4 +1,5 @@
-// The WAVE reader: walks the RIFF chunks, checks the format is one the game plays, and copies the samples out.
+// The WAVE reader: walks the RIFF chunks, checks the format is one the game plays, and copies the samples out
+// (16-bit PCM as it is, IMA ADPCM decoded).
 #include "engine/audio/wav_reader.h"
 
 #include <algorithm>
@@ -6,16 +7,20 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/audio/ima_adpcm.h"
+
 namespace engine {
 namespace {
 
 constexpr std::uint16_t kFormatPcm = 0x0001;
+constexpr std::uint16_t kFormatImaAdpcm = 0x0011;
 constexpr std::uint16_t kFormatExtensible = 0xFFFE;
 // The tail shared by every WAVE sub-format GUID; its first two bytes are the plain format code.
 constexpr std::array<unsigned char, 14> kSubFormatTail{0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
                                                        0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
 constexpr std::size_t kPlainFormatBytes = 16;
 constexpr std::size_t kExtensibleFormatBytes = 40;
+constexpr std::size_t kImaAdpcmFormatBytes = 20;  // the plain fields, the extra size and the frames a block
 constexpr int kMaxSampleRate = 384000;
 
 std::uint16_t u16(std::string_view bytes, std::size_t at) {
@@ -33,6 +38,7 @@ struct Format {
   int sampleRate = 0;
   int blockAlign = 0;
   int bitsPerSample = 0;
+  int samplesPerBlock = 0;  // IMA ADPCM only
 };
 
 // The format chunk's fields, or an error. An extensible header counts as plain PCM when its sub-format is.
@@ -51,13 +57,26 @@ std::string readFormat(std::string_view chunk, Format& format) {
     }
     format.code = u16(chunk, 24);
   }
-  if (format.code != kFormatPcm) return "the samples are not PCM (format " + std::to_string(format.code) + ")";
-  if (format.bitsPerSample != 16) return "the samples are " + std::to_string(format.bitsPerSample) + "-bit, not 16-bit";
+  if (format.code != kFormatPcm && format.code != kFormatImaAdpcm) {
+    return "the samples are not PCM or IMA ADPCM (format " + std::to_string(format.code) + ")";
+  }
+  const int bits = format.code == kFormatPcm ? 16 : 4;
+  if (format.bitsPerSample != bits) {
+    return "the samples are " + std::to_string(format.bitsPerSample) + "-bit, not " + std::to_string(bits) + "-bit";
+  }
   if (format.channels != 1 && format.channels != 2) {
     return std::to_string(format.channels) + " channels, not mono or stereo";
   }
   if (format.sampleRate <= 0 || format.sampleRate > kMaxSampleRate) return "the sample rate is out of range";
-  if (format.blockAlign != format.channels * 2) return "the block size does not match 16-bit samples";
+  if (format.code == kFormatPcm) {
+    if (format.blockAlign != format.channels * 2) return "the block size does not match 16-bit samples";
+    return "";
+  }
+  if (chunk.size() < kImaAdpcmFormatBytes) return "the IMA ADPCM format chunk is too short";
+  format.samplesPerBlock = u16(chunk, 18);
+  if (format.samplesPerBlock == 0 || format.samplesPerBlock != imaAdpcmSamplesPerBlock(format.channels, format.blockAlign)) {
+    return "the IMA ADPCM block size does not match its frames a block";
+  }
   return "";
 }
 
@@ -72,6 +91,7 @@ WavReadResult readWav(std::string_view bytes, std::string name) {
 
   std::optional<Format> format;
   std::optional<std::string_view> data;
+  std::optional<std::uint32_t> factFrames;  // the true length of a compressed file's samples
   std::size_t at = 12;
   while (at < bytes.size()) {
     if (bytes.size() - at < 8) return failure("truncated in a chunk header");
@@ -86,14 +106,17 @@ WavReadResult readWav(std::string_view bytes, std::string name) {
       format = read;
     } else if (id == "data" && !data) {
       data = chunk;
+    } else if (id == "fact" && !factFrames && chunk.size() >= 4) {
+      factFrames = u32(chunk, 0);
     }
     // Chunks are padded to an even length; a missing pad byte at the very end is tolerated.
     at += size + (size & 1u);
   }
   if (!format) return failure("no format chunk");
   if (!data) return failure("no data chunk");
+  const bool compressed = format->code == kFormatImaAdpcm;
   if (data->size() % static_cast<std::size_t>(format->blockAlign) != 0) {
-    return failure("the data is not a whole number of frames");
+    return failure(compressed ? "the data is not a whole number of blocks" : "the data is not a whole number of frames");
   }
   if (data->empty()) return failure("no samples");
 
@@ -101,6 +124,18 @@ WavReadResult readWav(std::string_view bytes, std::string name) {
   clip.name = std::move(name);
   clip.sampleRate = format->sampleRate;
   clip.channels = format->channels;
+  if (compressed) {
+    const std::size_t blockFrames =
+        data->size() / static_cast<std::size_t>(format->blockAlign) * static_cast<std::size_t>(format->samplesPerBlock);
+    const std::size_t frames = factFrames.value_or(static_cast<std::uint32_t>(blockFrames));
+    if (frames == 0) return failure("no samples");
+    if (frames > blockFrames) return failure("truncated: the \"fact\" chunk counts more frames than the blocks hold");
+    auto samples = decodeImaAdpcm(
+        *data, {format->channels, format->blockAlign, format->samplesPerBlock}, static_cast<int>(frames));
+    if (!samples) return failure("an IMA ADPCM block is damaged");
+    clip.samples = std::move(*samples);
+    return {std::move(clip), ""};
+  }
   clip.samples.resize(data->size() / 2);
   for (std::size_t i = 0; i < clip.samples.size(); ++i) clip.samples[i] = static_cast<std::int16_t>(u16(*data, i * 2));
   return {std::move(clip), ""};

@@ -1,4 +1,4 @@
-// Reads the game's sound files: RIFF WAVE with 16-bit PCM samples, mono or stereo.
+// Reads the game's sound files: RIFF WAVE with 16-bit PCM or IMA ADPCM samples, mono or stereo.
 #pragma once
 
 #include <optional>
