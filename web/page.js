@@ -8,6 +8,9 @@
 // the ones that take a value, and switches. The others (--headless, --matches, --data-dir, --screenshot,
 // --size, --record) belong to the desktop and the machine's files, and are ignored with a console line.
 // --replay takes the address of a replay file, which the page downloads into the game's files first.
+// Addresses (--assets, --analytics-url, --replay) may be written relative to the page and must be of its
+// own origin: a link to the game cannot send its analytics, or take its levels or a replay, elsewhere.
+const kAddressFlags = ['assets', 'analytics-url', 'replay'];
 const kValueFlags = ['level', 'seed', 'autoplay', 'fps', 'frames', 'press', 'assets', 'analytics-url', 'demo', 'replay'];
 const kSwitches = ['debug-keys'];
 // Page parameters that set the game's environment instead: sound-log logs every sound played or stopped.
@@ -54,12 +57,30 @@ function hasWebGl2() {
   return true;
 }
 
+// `text` as an absolute address when it is one of the page's own origin, else null.
+function ownAddress(text) {
+  try {
+    const url = new URL(text, location.href);
+    return url.origin === location.origin ? url.href : null;
+  } catch (error) {
+    return null;
+  }
+}
+
 // The command line, the environment and the replay to download, from the query string.
 function commandLine(query) {
   const args = [];
   const environment = { SDL_VIDEODRIVER: 'emscripten' };
   let replayUrl = null;
-  for (const [name, value] of query) {
+  for (const [name, given] of query) {
+    let value = given;
+    if (kAddressFlags.includes(name)) {
+      value = ownAddress(given);
+      if (value === null) {
+        console.warn('Seesaw Duel: --' + name + ' ' + given + ' is left out: it is not an address of this page\'s origin');
+        continue;
+      }
+    }
     if (kEnvironment[name]) {
       environment[kEnvironment[name]] = value || '1';
     } else if (name === 'replay') {

@@ -319,6 +319,20 @@ const tests = [
     },
   },
   {
+    name: 'a link cannot send the analytics or take the levels from another origin',
+    run: async ({ context, address }) => {
+      const elsewhere = 'http://elsewhere.invalid';
+      const game = await GamePage.open(context, address, 'level=3&analytics-url=' + encodeURIComponent(elsewhere +
+        '/collect') + '&assets=' + encodeURIComponent(elsewhere + '/assets') + '&replay=' + encodeURIComponent(elsewhere + '/r.json'), kPhone916);
+      await game.waitForLine(/^Level 3 is ready/, 30);
+      const leftOut = game.linesLike(/is left out: it is not an address of this page's origin/);
+      check(leftOut.length === 3, 'left out: ' + JSON.stringify(leftOut));
+      const reached = game.linesLike(/elsewhere\.invalid/).filter((line) => !leftOut.includes(line));
+      check(reached.length === 0, 'the game was given the other origin: ' + JSON.stringify(reached));
+      await game.close();
+    },
+  },
+  {
     name: 'hiding the page pauses the match, and it stays paused when shown again',
     runtime: true,
     run: async ({ context, address }) => {
