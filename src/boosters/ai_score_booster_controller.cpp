@@ -1,8 +1,8 @@
 // The AI's side of booster spawning: the AI's flags, fun types and jumps, and the hand-over of the booster.
 #include "boosters/ai_score_booster_controller.h"
 
-#include "boosters/scene_names.h"
-#include "game_flow/game_config.h"
+#include "levels/game_config.h"
+#include "vocabulary/scene_names.h"
 
 namespace boosters {
 

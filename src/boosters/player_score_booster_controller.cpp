@@ -1,7 +1,7 @@
 // The player's side of booster spawning: the player's flags, fun types and jumps.
 #include "boosters/player_score_booster_controller.h"
 
-#include "game_flow/game_config.h"
+#include "levels/game_config.h"
 
 namespace boosters {
 

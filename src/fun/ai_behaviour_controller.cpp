@@ -4,18 +4,18 @@
 
 #include <cmath>
 
-#include "boosters/scene_names.h"
 #include "engine/log.h"
 #include "engine/physics/collider.h"
 #include "engine/random.h"
 #include "engine/world.h"
-#include "game_flow/game_config.h"
 #include "game_flow/game_manager.h"
 #include "jumpers/ai_manager.h"
 #include "jumpers/body_renderer.h"
 #include "jumpers/move_catalogue.h"
 #include "jumpers/player_manager.h"
+#include "levels/game_config.h"
 #include "presentation/camera_script.h"
+#include "vocabulary/scene_names.h"
 
 namespace fun {
 namespace {

@@ -13,13 +13,13 @@
 #include "engine/world.h"
 #include "game_flow/countdown_ticks.h"
 #include "game_flow/data_manager.h"
-#include "game_flow/game_config.h"
 #include "game_flow/panel_words.h"
-#include "game_flow/settings_keys.h"
 #include "jumpers/ai_manager.h"
 #include "jumpers/player_manager.h"
+#include "levels/game_config.h"
 #include "presentation/audio_manager.h"
-#include "presentation/sound_names.h"
+#include "vocabulary/settings_keys.h"
+#include "vocabulary/sound_names.h"
 
 namespace game_flow {
 

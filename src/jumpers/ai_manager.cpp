@@ -2,17 +2,17 @@
 // landings, saw contacts and the see-saw tilt on its side.
 #include "jumpers/ai_manager.h"
 
-#include "boosters/scene_names.h"
 #include "engine/mesh_shape.h"
 #include "engine/physics/physics.h"
 #include "engine/random.h"
 #include "fun/ai_behaviour_controller.h"
-#include "game_flow/game_config.h"
 #include "jumpers/match_link.h"
 #include "jumpers/move_catalogue.h"
 #include "jumpers/player_manager.h"
 #include "jumpers/take_off.h"
-#include "presentation/sound_names.h"
+#include "levels/game_config.h"
+#include "vocabulary/scene_names.h"
+#include "vocabulary/sound_names.h"
 
 namespace jumpers {
 namespace {

@@ -2,11 +2,11 @@
 // through the registration and the unlock into a match, and from the result panel into what comes next.
 #include <gtest/gtest.h>
 
+#include "autoplay/autoplayer.h"
 #include "engine/settings_store.h"
 #include "game_flow/game_manager.h"
-#include "game_flow/settings_keys.h"
 #include "game_scene_fixture.h"
-#include "jumpers/autoplayer.h"
+#include "vocabulary/settings_keys.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <functional>
 #include <string>
 
+#include "autoplay/autoplayer.h"
 #include "engine/animation/animator.h"
 #include "engine/settings_store.h"
 #include "engine/ui/button_script.h"
 #include "game_flow/game_manager.h"
-#include "game_flow/settings_keys.h"
 #include "game_scene_fixture.h"
-#include "jumpers/autoplayer.h"
 #include "jumpers/player_manager.h"
+#include "vocabulary/settings_keys.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include "app/game_systems.h"
+#include "autoplay/autoplayer.h"
 #include "engine/files.h"
 #include "engine/null/memory_settings_store.h"
 #include "engine/world.h"
-#include "jumpers/autoplayer.h"
-#include "scene/acrobat_character.h"
+#include "scene/jumpers/acrobat_character.h"
 #include "scene/scene_builder.h"
 
 namespace {

@@ -9,13 +9,13 @@
 #include <string>
 #include <tuple>
 
-#include "support/booster_fixture.h"
 #include "boosters/fly_saw_controller.h"
 #include "engine/animation/animation.h"
 #include "engine/random.h"
 #include "fun/ai_behaviour_controller.h"
 #include "jumpers/move_catalogue.h"
-#include "scene/match_values.h"
+#include "scene/match/match_values.h"
+#include "support/booster_fixture.h"
 
 namespace {
 

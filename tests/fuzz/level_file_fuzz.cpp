@@ -7,7 +7,7 @@
 #include <string>
 
 #include "fun/ai_behaviour_controller.h"
-#include "game_flow/level_file_reading.h"
+#include "levels/level_file_reading.h"
 #include "levels/level_rules.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The level configuration: reading level files, the tutorial flags of earlier levels, the style bands,
 // and the gate that holds the match back until an opponent is named.
-#include "game_flow/game_config.h"
+#include "levels/game_config.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -15,11 +15,11 @@
 
 #include "engine/curl/curl_web_client.h"
 #include "engine/files.h"
-#include "game_flow/settings_keys.h"
 #include "levels/level_rules.h"
 #include "levels/level_sequence.h"
 #include "support/local_http_server.h"
 #include "support/test_world.h"
+#include "vocabulary/settings_keys.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Damaged level files as a player's edit, a bad download or a level server may hand them over: each damage
 // is named in a complaint that names its member, and the level is played with sane values.
-#include "game_flow/level_file_reading.h"
+#include "levels/level_file_reading.h"
 
 #include <gtest/gtest.h>
 

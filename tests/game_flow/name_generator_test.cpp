@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/random.h"
-#include "game_flow/name_generator.h"
+#include "levels/name_generator.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "engine/null/memory_settings_store.h"
-#include "game_flow/settings_keys.h"
+#include "vocabulary/settings_keys.h"
 
 namespace {
 

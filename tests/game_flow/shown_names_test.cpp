@@ -1,6 +1,6 @@
 // Names from outside as the game keeps and shows them: the player's from the store or the name field, an
 // opponent's from a level file.
-#include "game_flow/shown_names.h"
+#include "vocabulary/shown_names.h"
 
 #include <gtest/gtest.h>
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "boosters/scene_names.h"
 #include "engine/random.h"
 #include "fun/ai_behaviour_controller.h"
-#include "support/jumper_fixture.h"
 #include "jumpers/move_catalogue.h"
+#include "support/jumper_fixture.h"
+#include "vocabulary/scene_names.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "engine/physics/collider.h"
 #include "fun/ai_behaviour_controller.h"
-#include "game_flow/level_file_reading.h"
 #include "jumpers/move_catalogue.h"
+#include "levels/level_file_reading.h"
 #include "levels/level_rules.h"
 #include "support/jumper_fixture.h"
 

@@ -2,9 +2,9 @@
 // higher, the jumpers stay over their ends, and the autoplayer's careful finger flies a clean jump.
 #include <gtest/gtest.h>
 
-#include "game_flow/settings_keys.h"
-#include "jumpers/autoplayer.h"
+#include "autoplay/autoplayer.h"
 #include "support/jumper_fixture.h"
+#include "vocabulary/settings_keys.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "app/booster_watch.h"
 #include "app/game_systems.h"
+#include "autoplay/autoplayer.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/null/null_audio_backend.h"
@@ -14,12 +15,11 @@
 #include "engine/world.h"
 #include "fun/ai_behaviour_controller.h"
 #include "game_flow/game_manager.h"
-#include "game_flow/settings_keys.h"
 #include "jumpers/ai_manager.h"
-#include "jumpers/autoplayer.h"
 #include "jumpers/player_manager.h"
-#include "scene/acrobat_character.h"
+#include "scene/jumpers/acrobat_character.h"
 #include "scene/scene_builder.h"
+#include "vocabulary/settings_keys.h"
 
 namespace match_testing {
 

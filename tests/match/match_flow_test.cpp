@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/game_systems.h"
+#include "autoplay/autoplayer.h"
 #include "engine/analytics/analytics.h"
 #include "engine/files.h"
 #include "engine/input/input.h"
@@ -15,17 +16,16 @@
 #include "engine/ui/button_script.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
-#include "game_flow/game_config.h"
 #include "game_flow/game_manager.h"
-#include "game_flow/name_generator.h"
-#include "game_flow/settings_keys.h"
 #include "jumpers/ai_manager.h"
-#include "jumpers/autoplayer.h"
 #include "jumpers/player_manager.h"
+#include "levels/game_config.h"
 #include "levels/level_sequence.h"
-#include "scene/acrobat_character.h"
+#include "levels/name_generator.h"
+#include "scene/jumpers/acrobat_character.h"
 #include "scene/scene_builder.h"
 #include "support/test_world.h"
+#include "vocabulary/settings_keys.h"
 
 namespace {
 

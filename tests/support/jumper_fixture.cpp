@@ -7,8 +7,8 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_system.h"
-#include "scene/acrobat_character.h"
-#include "scene/environment_scene.h"
+#include "scene/jumpers/acrobat_character.h"
+#include "scene/scenery/environment_scene.h"
 
 namespace jumper_testing {
 

@@ -4,16 +4,16 @@
 #include <memory>
 
 #include "app/game_systems.h"
+#include "autoplay/autoplayer.h"
 #include "engine/files.h"
 #include "engine/random.h"
 #include "engine/settings_store.h"
 #include "engine/ui/button_script.h"
-#include "game_flow/game_config.h"
 #include "game_flow/game_manager.h"
-#include "game_flow/settings_keys.h"
-#include "jumpers/autoplayer.h"
-#include "scene/acrobat_character.h"
+#include "levels/game_config.h"
+#include "scene/jumpers/acrobat_character.h"
 #include "scene/scene_builder.h"
+#include "vocabulary/settings_keys.h"
 
 namespace tutorial_testing {
 

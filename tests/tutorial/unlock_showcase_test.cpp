@@ -19,13 +19,13 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/ui_system.h"
 #include "game_flow/game_manager.h"
-#include "game_flow/settings_keys.h"
 #include "jumpers/body_renderer.h"
 #include "presentation/audio_manager.h"
-#include "scene/match_values.h"
-#include "scene/unlock_showcase_scene.h"
+#include "scene/match/match_values.h"
+#include "scene/tutorial/unlock_showcase_scene.h"
 #include "support/jumper_fixture.h"
 #include "support/test_world.h"
+#include "vocabulary/settings_keys.h"
 
 namespace {
 
