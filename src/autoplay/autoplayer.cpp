@@ -18,6 +18,7 @@
 #include "engine/ui/ui_system.h"
 #include "engine/world.h"
 #include "fun/player_fun_controller.h"
+#include "game_flow/game_manager.h"
 #include "jumpers/match_link.h"
 #include "jumpers/move_catalogue.h"
 #include "jumpers/player_manager.h"

@@ -1,8 +1,6 @@
 // The AI's decisions: the dice of the match, the guard over each jump's landing (a safe one unless it takes
-// its pressed risk), the booster guard and the per-jump score cap; and its catch and act.
+// its pressed risk), the booster guard; and its catch and act.
 #include "fun/ai_behaviour_controller.h"
-
-#include <cmath>
 
 #include "engine/log.h"
 #include "engine/physics/collider.h"
@@ -28,9 +26,6 @@ using boosters::names::kRings;
 // The planned crash may come from one of these jumps on (the upper bound excluded), once pressed.
 constexpr int kFirstCrashJump = 3;
 constexpr int kPastLastCrashJump = 6;
-// The five scored jumps share the maximum 1 : 2 : 3 : 4 : 5, fifteen shares in all.
-constexpr int kScoredJumps = 5;
-constexpr int kShares = 15;
 // The AI reaches for its funny object once the object is this little above it (units).
 constexpr float kCatchHeight = 6.0f;
 constexpr int kBonus = 100;
@@ -224,19 +219,6 @@ void AIBehaviourController::finish() {
     ai->canAcrobat = true;
     ai->StartNewAcrobat();
   }
-}
-
-int AIBehaviourController::LimitAlgo(int /*_min*/, int _max, int _jumpNumber) {
-  if (_jumpNumber < 1 || _jumpNumber > kScoredJumps) return 0;
-  return ToNearestTen(static_cast<float>(_jumpNumber * (_max / kShares)));
-}
-
-int AIBehaviourController::ToNearestTen(float _number) {
-  const float tens = _number / 10.0f;
-  const float fraction = tens - std::trunc(tens);
-  const float up = 10.0f - 10.0f * fraction;
-  const float rounded = up < 5.0f ? _number + up : _number - 10.0f * fraction;
-  return static_cast<int>(rounded);
 }
 
 }  // namespace fun

@@ -51,6 +51,7 @@ void GameManager::Awake() {
 
   if (instance && instance.get() != this) gameObject().world().destroy(*instance);
   instance = this;
+  director = this;
 
   if (playerManager) playerManager->gameObject().setActive(true);
   if (aiManager) aiManager->gameObject().setActive(true);

@@ -2,10 +2,12 @@
 // landings, saw contacts and the see-saw tilt on its side.
 #include "jumpers/ai_manager.h"
 
+#include <cmath>
+
 #include "engine/mesh_shape.h"
 #include "engine/physics/physics.h"
 #include "engine/random.h"
-#include "fun/ai_behaviour_controller.h"
+#include "jumpers/ai_decisions.h"
 #include "jumpers/match_link.h"
 #include "jumpers/move_catalogue.h"
 #include "jumpers/player_manager.h"
@@ -25,6 +27,10 @@ using boosters::names::kBrokenFlySaw;
 constexpr std::string_view kFailTrigger = "twist";
 // The one trigger volume on the AI's way down that does not stop its moves.
 constexpr const char* kTurner = "Turner";
+
+// The five scored jumps share the maximum 1 : 2 : 3 : 4 : 5, fifteen shares in all.
+constexpr int kScoredJumps = 5;
+constexpr int kShares = 15;
 
 constexpr float kTurnDelay = 0.5f;
 constexpr float kTiltSeconds = 2.0f;
@@ -96,11 +102,24 @@ bool AIManager::CheckNextAcrobatPermission() {
   if (config == nullptr) return false;
   const int min = config->aiMinScore;
   int max = config->aiMaxScore;
-  const auto* behaviour = aIBehaviourController.get();
-  const bool boosterFail = behaviour != nullptr && behaviour->isBoosterFail;
+  const auto* decisions = dynamic_cast<const AIDecisions*>(aIBehaviourController.get());
+  const bool boosterFail = decisions != nullptr && decisions->spoilsItsBooster();
   if (!boosterFail && (config->aiRing == 1 || config->aiFun == 1)) max -= kBoosterRoom;
-  const int allowance = fun::AIBehaviourController::LimitAlgo(min, max, pointIndex + 1);
+  const int allowance = LimitAlgo(min, max, pointIndex + 1);
   return jumpScore < allowance && aiHiddenScore < max;
+}
+
+int AIManager::LimitAlgo(int /*_min*/, int _max, int _jumpNumber) {
+  if (_jumpNumber < 1 || _jumpNumber > kScoredJumps) return 0;
+  return ToNearestTen(static_cast<float>(_jumpNumber * (_max / kShares)));
+}
+
+int AIManager::ToNearestTen(float _number) {
+  const float tens = _number / 10.0f;
+  const float fraction = tens - std::trunc(tens);
+  const float up = 10.0f - 10.0f * fraction;
+  const float rounded = up < 5.0f ? _number + up : _number - 10.0f * fraction;
+  return static_cast<int>(rounded);
 }
 
 void AIManager::StartNewAcrobat() {

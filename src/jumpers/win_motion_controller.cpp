@@ -3,7 +3,6 @@
 
 #include "engine/animation/parabola_controller.h"
 #include "engine/world.h"
-#include "fun/ai_behaviour_controller.h"
 #include "jumpers/ai_manager.h"
 #include "jumpers/move_catalogue.h"
 #include "jumpers/player_manager.h"

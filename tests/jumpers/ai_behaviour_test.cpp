@@ -9,6 +9,7 @@
 
 #include "engine/random.h"
 #include "fun/ai_behaviour_controller.h"
+#include "jumpers/ai_manager.h"
 #include "jumpers/move_catalogue.h"
 #include "support/jumper_fixture.h"
 #include "vocabulary/scene_names.h"
@@ -28,7 +29,7 @@ class LimitAlgoTest : public testing::TestWithParam<CapCase> {};
 
 TEST_P(LimitAlgoTest, SharesTheMaximumOneToFiveOverTheFirstFiveJumps) {
   const CapCase& c = GetParam();
-  EXPECT_EQ(AIBehaviourController::LimitAlgo(c.min, c.max, c.jump), c.cap) << "max " << c.max << ", jump " << c.jump;
+  EXPECT_EQ(jumpers::AIManager::LimitAlgo(c.min, c.max, c.jump), c.cap) << "max " << c.max << ", jump " << c.jump;
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedExample, LimitAlgoTest,
@@ -43,7 +44,7 @@ TEST(ToNearestTen, RoundsToTheNearestTenWithHalvesGoingDownAndNegativesTowardZer
   const std::vector<std::pair<float, int>> cases{{25, 20},   {26, 30},   {0, 0},    {330, 330}, {15, 10},
                                                  {16, 20},   {14, 10},   {66, 70},  {132, 130}, {198, 200},
                                                  {-15, -10}, {-16, -10}, {-20, -20}};
-  for (const auto& [number, rounded] : cases) EXPECT_EQ(AIBehaviourController::ToNearestTen(number), rounded) << number;
+  for (const auto& [number, rounded] : cases) EXPECT_EQ(jumpers::AIManager::ToNearestTen(number), rounded) << number;
 }
 
 TEST(ToNearestTen, AgreesWithTheWholeNumberRuleOverTheScoresRange) {
@@ -53,7 +54,7 @@ TEST(ToNearestTen, AgreesWithTheWholeNumberRuleOverTheScoresRange) {
     return remainder <= 5 ? x - remainder : x - remainder + 10;
   };
   for (int x = -1000; x <= 20000; ++x) {
-    ASSERT_EQ(AIBehaviourController::ToNearestTen(static_cast<float>(x)), wholeRule(x)) << x;
+    ASSERT_EQ(jumpers::AIManager::ToNearestTen(static_cast<float>(x)), wholeRule(x)) << x;
   }
 }
 

@@ -13,8 +13,8 @@
 #include "engine/null/null_audio_backend.h"
 #include "engine/random.h"
 #include "engine/world.h"
-#include "fun/ai_behaviour_controller.h"
 #include "game_flow/game_manager.h"
+#include "jumpers/ai_decisions.h"
 #include "jumpers/ai_manager.h"
 #include "jumpers/player_manager.h"
 #include "scene/jumpers/acrobat_character.h"
@@ -98,7 +98,9 @@ JumperMatchResult playJumperMatch(int level, const std::string& mode, std::uint3
         result.aiJumps = ai->pointIndex;
         result.aiFailed = ai->isFailed;
         if (ai->isFailed) result.aiCrashJump = lastAIJump;
-        if (const auto* dice = ai->aIBehaviourController.get()) result.aiBoosterFail = dice->isBoosterFail;
+        if (const auto* dice = dynamic_cast<const jumpers::AIDecisions*>(ai->aIBehaviourController.get())) {
+          result.aiBoosterFail = dice->spoilsItsBooster();
+        }
       }
       result.failPanelShown = director->failMenuPanel && director->failMenuPanel->activeInHierarchy();
       result.winPanelShown = director->winMenuPanel && director->winMenuPanel->activeInHierarchy();

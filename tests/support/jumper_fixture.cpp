@@ -47,6 +47,7 @@ JumperTest::JumperTest() {
   directorObject.setActive(false);
   director = &directorObject.addComponent<game_flow::GameManager>();
   game_flow::GameManager::instance = director;
+  jumpers::MatchLink::director = director;
   director->playerManager = player;
   director->aiManager = ai;
   director->isStarted = true;
@@ -54,6 +55,7 @@ JumperTest::JumperTest() {
 
 JumperTest::~JumperTest() {
   game_flow::GameManager::instance = nullptr;
+  jumpers::MatchLink::director = nullptr;
   game_flow::GameConfig::instance = nullptr;
 }
 

@@ -80,6 +80,7 @@ class ShowcaseTest : public testing_support::WorldTest {
     directorObject.setActive(false);
     director = &directorObject.addComponent<game_flow::GameManager>();
     game_flow::GameManager::instance = director;
+    jumpers::MatchLink::director = director;
     director->unlockItems = scene::match_values::unlockItems();
 
     build();
@@ -87,6 +88,7 @@ class ShowcaseTest : public testing_support::WorldTest {
   ~ShowcaseTest() override {
     game_flow::GameManager::debugKeys = false;
     game_flow::GameManager::instance = nullptr;
+    jumpers::MatchLink::director = nullptr;
     presentation::AudioManager::instance = nullptr;
   }
 
