@@ -7,7 +7,11 @@
 namespace boosters {
 
 BoosterSpawner::Configured AIScoreBoosterController::configured(const game_flow::GameConfig& config) const {
-  return {config.aiRing, config.aiFlySaw, config.aiFun, {config.aiFirstFunType, config.aiSecondFunType, config.aiThirdFunType}};
+  const game_flow::GameConfig::Config& level = config.played;
+  return {level.aiRing,
+          level.aiFlySaw,
+          level.aiFun,
+          {level.aiFirstFunType, level.aiSecondFunType, level.aiThirdFunType}};
 }
 
 void AIScoreBoosterController::copyFunTypes(const std::array<int, 3>& types) {

@@ -6,10 +6,11 @@
 namespace boosters {
 
 BoosterSpawner::Configured PlayerScoreBoosterController::configured(const game_flow::GameConfig& config) const {
-  return {config.playerRing,
-          config.playerFlySaw,
-          config.playerFun,
-          {config.playerFirstFunType, config.playerSecondFunType, config.playerThirdFunType}};
+  const game_flow::GameConfig::Config& level = config.played;
+  return {level.playerRing,
+          level.playerFlySaw,
+          level.playerFun,
+          {level.playerFirstFunType, level.playerSecondFunType, level.playerThirdFunType}};
 }
 
 void PlayerScoreBoosterController::copyFunTypes(const std::array<int, 3>& types) {

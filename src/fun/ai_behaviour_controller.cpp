@@ -67,7 +67,7 @@ void AIBehaviourController::Start() {
 
   // Without a level configuration (a fixture scene) the AI never crashes and has no booster.
   const auto* config = game_flow::GameConfig::instance.get();
-  const float failPossibility = config != nullptr ? config->aiFailPossibility : 0.0f;
+  const float failPossibility = config != nullptr ? config->aiFailOdds() : 0.0f;
   if (engine::Random::value() < failPossibility) {
     failJumpIndex = engine::Random::range(kFirstCrashJump, kPastLastCrashJump);
     isGameFail = true;
@@ -76,9 +76,9 @@ void AIBehaviourController::Start() {
   const float draw = engine::Random::value();
   float threshold = 1.0f;
   if (config != nullptr) {
-    if (config->aiRing == 1) threshold = 1.0f - config->aiRingSuccessPossibility;
-    if (config->aiFlySaw == 1) threshold = 1.0f - config->aiFlySawSuccessPossibility;
-    if (config->aiFun == 1) threshold = 1.0f - config->aiFunPossibility;
+    if (config->played.aiRing == 1) threshold = 1.0f - config->aiRingSuccessOdds();
+    if (config->played.aiFlySaw == 1) threshold = 1.0f - config->aiFlySawSuccessOdds();
+    if (config->played.aiFun == 1) threshold = 1.0f - config->aiFunOdds();
   }
   isBoosterFail = draw < threshold;
 }

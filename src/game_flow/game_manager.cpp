@@ -98,7 +98,7 @@ void GameManager::Start() {
 
 void GameManager::SetParameters() {
   playerLevel = keys::read(keys::LEVEL);
-  currentAIName = GameConfig::instance ? GameConfig::instance->aiName : std::string();
+  currentAIName = GameConfig::instance ? GameConfig::instance->played.aiName : std::string();
   currentAIRank = 101 - keys::read(keys::LEVEL);
 }
 

@@ -100,11 +100,11 @@ void AIManager::StopRotattion() { rotate = false; }
 bool AIManager::CheckNextAcrobatPermission() {
   const auto* config = game_flow::GameConfig::instance.get();
   if (config == nullptr) return false;
-  const int min = config->aiMinScore;
-  int max = config->aiMaxScore;
+  const int min = config->played.aiMinScore;
+  int max = config->played.aiMaxScore;
   const auto* decisions = dynamic_cast<const AIDecisions*>(aIBehaviourController.get());
   const bool boosterFail = decisions != nullptr && decisions->spoilsItsBooster();
-  if (!boosterFail && (config->aiRing == 1 || config->aiFun == 1)) max -= kBoosterRoom;
+  if (!boosterFail && (config->played.aiRing == 1 || config->played.aiFun == 1)) max -= kBoosterRoom;
   const int allowance = LimitAlgo(min, max, pointIndex + 1);
   return jumpScore < allowance && aiHiddenScore < max;
 }

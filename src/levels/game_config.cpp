@@ -39,8 +39,8 @@ void GameConfig::Update() {
     RetryButtonClicked();
     return;
   }
-  if (keys::read(keys::JSON) == 0 || aiName.empty()) return;
-  engine::Log::debug("Level " + std::to_string(level) + " is ready: the opponent is " + aiName);
+  if (keys::read(keys::JSON) == 0 || played.aiName.empty()) return;
+  engine::Log::debug("Level " + std::to_string(level) + " is ready: the opponent is " + played.aiName);
   if (auto* panel = loadingPanel.get()) panel->setActive(false);
   if (auto* director = gameManagerObject.get()) director->setActive(true);
   gameObject().setActive(false);
@@ -118,7 +118,7 @@ engine::Routine GameConfig::LoadLocalizedTextOnAndroid(std::string fileName) {
     co_return;
   }
   applyConfig(reading->config);
-  if (aiName.empty()) {
+  if (played.aiName.empty()) {
     reportLoadFailure(path, "it names no opponent (\"aiName\" is missing or blank)");
     co_return;
   }
@@ -127,31 +127,13 @@ engine::Routine GameConfig::LoadLocalizedTextOnAndroid(std::string fileName) {
 }
 
 void GameConfig::resetConfiguration() {
-  aiName.clear();
   applyConfig(Config{});
   loadError.clear();
 }
 
 void GameConfig::applyConfig(const Config& c) {
-  aiName = opponentName(c.aiName);
-  playerRing = c.playerRing;
-  playerFlySaw = c.playerFlySaw;
-  playerFun = c.playerFun;
-  playerFirstFunType = c.playerFirstFunType;
-  playerSecondFunType = c.playerSecondFunType;
-  playerThirdFunType = c.playerThirdFunType;
-  aiRing = c.aiRing;
-  aiFlySaw = c.aiFlySaw;
-  aiFun = c.aiFun;
-  aiFirstFunType = c.aiFirstFunType;
-  aiSecondFunType = c.aiSecondFunType;
-  aiThirdFunType = c.aiThirdFunType;
-  aiRingSuccessPossibility = c.aiRingSuccessPossibility / 100.0f;
-  aiFlySawSuccessPossibility = c.aiFlySawSuccessPossibility / 100.0f;
-  aiFunPossibility = c.aiFunPossibility / 100.0f;
-  aiFailPossibility = c.aiFailPossibility / 100.0f;
-  aiMinScore = c.aiMinScore;
-  aiMaxScore = c.aiMaxScore;
+  played = c;
+  played.aiName = opponentName(c.aiName);
 }
 
 void GameConfig::presetTutorialFlags() {

@@ -47,25 +47,9 @@ class GameConfig : public engine::Behaviour {
   engine::Handle<engine::GameObject> loadingPanel;
   engine::Handle<engine::GameObject> tutorialManagerObject;
 
-  std::string aiName;  // trimmed; empty until the file has been read
-  int playerRing = 0;
-  int playerFlySaw = 0;
-  int playerFun = 0;
-  int playerFirstFunType = 0;
-  int playerSecondFunType = 0;
-  int playerThirdFunType = 0;
-  int aiRing = 0;
-  int aiFlySaw = 0;
-  int aiFun = 0;
-  int aiFirstFunType = 0;
-  int aiSecondFunType = 0;
-  int aiThirdFunType = 0;
-  float aiRingSuccessPossibility = 0;  // 0 to 1
-  float aiFlySawSuccessPossibility = 0;
-  float aiFunPossibility = 0;
-  float aiFailPossibility = 0;
-  int aiMinScore = 0;
-  int aiMaxScore = 0;
+  // The level file as it is played: its opponent's name trimmed (empty until the file has been read), the
+  // AI's odds in whole percent as the file gives them, read as chances by the four below.
+  Config played;
   int groundMaterialIndex = 0;
   int lightColorIndex = 0;
   int fogColorIndex = 0;
@@ -73,6 +57,12 @@ class GameConfig : public engine::Behaviour {
   int mountainBackColorIndex = 0;
   int gradiantColorIndex = 0;
   int level = 0;
+
+  // The AI's odds as chances, 0 to 1.
+  float aiRingSuccessOdds() const { return played.aiRingSuccessPossibility / 100.0f; }
+  float aiFlySawSuccessOdds() const { return played.aiFlySawSuccessPossibility / 100.0f; }
+  float aiFunOdds() const { return played.aiFunPossibility / 100.0f; }
+  float aiFailOdds() const { return played.aiFailPossibility / 100.0f; }
 
   // Why the level could not be loaded, for the loading panel; empty while loading or once loaded.
   std::string loadError;

@@ -75,18 +75,18 @@ TEST_F(GameConfigTest, ALevelFileFillsTheConfigurationAndOpensTheGate) {
       "aiRingSuccessPossibility": 80, "aiFlySawSuccessPossibility": 70, "aiMinScore": 120, "aiMaxScore": 180})");
   GameConfig& config = startAt(3);
 
-  EXPECT_EQ(config.aiName, "Tumble Tom");
+  EXPECT_EQ(config.played.aiName, "Tumble Tom");
   EXPECT_EQ(config.level, 3);
-  EXPECT_EQ(config.playerRing, 1);
-  EXPECT_EQ(config.aiFun, 1);
-  EXPECT_EQ(config.aiFirstFunType, 10);
-  EXPECT_EQ(config.aiThirdFunType, 1);
-  EXPECT_FLOAT_EQ(config.aiFailPossibility, 0.25f);
-  EXPECT_FLOAT_EQ(config.aiFunPossibility, 0.60f);
-  EXPECT_FLOAT_EQ(config.aiRingSuccessPossibility, 0.80f);
-  EXPECT_FLOAT_EQ(config.aiFlySawSuccessPossibility, 0.70f);
-  EXPECT_EQ(config.aiMinScore, 120);
-  EXPECT_EQ(config.aiMaxScore, 180);
+  EXPECT_EQ(config.played.playerRing, 1);
+  EXPECT_EQ(config.played.aiFun, 1);
+  EXPECT_EQ(config.played.aiFirstFunType, 10);
+  EXPECT_EQ(config.played.aiThirdFunType, 1);
+  EXPECT_FLOAT_EQ(config.aiFailOdds(), 0.25f);
+  EXPECT_FLOAT_EQ(config.aiFunOdds(), 0.60f);
+  EXPECT_FLOAT_EQ(config.aiRingSuccessOdds(), 0.80f);
+  EXPECT_FLOAT_EQ(config.aiFlySawSuccessOdds(), 0.70f);
+  EXPECT_EQ(config.played.aiMinScore, 120);
+  EXPECT_EQ(config.played.aiMaxScore, 180);
   EXPECT_TRUE(gateOpen());
   EXPECT_FALSE(config.gameObject().activeSelf()) << "the configuration hides itself once the gate opens";
   EXPECT_TRUE(logged("the opponent is Tumble Tom"));
@@ -100,16 +100,16 @@ TEST_F(GameConfigTest, BadMembersAreNamedWithTheFileAndPlayedAsTheLevelRulesSay)
       "aiRingSuccessPossibility": 1e39})");
   GameConfig& config = startAt(1);
 
-  EXPECT_EQ(config.aiName, "Pip");
-  EXPECT_EQ(config.playerRing, 0);
-  EXPECT_EQ(config.playerFun, 0);
-  EXPECT_EQ(config.aiMaxScore, levels::aiMaxScore(1, levels::Booster::None, levels::Booster::None));
-  EXPECT_EQ(config.aiMinScore, levels::aiMinScore(1, levels::Booster::None, levels::Booster::None));
-  EXPECT_FLOAT_EQ(config.aiFailPossibility, levels::aiFailPossibility(1) / 100.0f);
-  EXPECT_FLOAT_EQ(config.aiRingSuccessPossibility, levels::aiRingSuccessPossibility(1) / 100.0f)
+  EXPECT_EQ(config.played.aiName, "Pip");
+  EXPECT_EQ(config.played.playerRing, 0);
+  EXPECT_EQ(config.played.playerFun, 0);
+  EXPECT_EQ(config.played.aiMaxScore, levels::aiMaxScore(1, levels::Booster::None, levels::Booster::None));
+  EXPECT_EQ(config.played.aiMinScore, levels::aiMinScore(1, levels::Booster::None, levels::Booster::None));
+  EXPECT_FLOAT_EQ(config.aiFailOdds(), levels::aiFailPossibility(1) / 100.0f);
+  EXPECT_FLOAT_EQ(config.aiRingSuccessOdds(), levels::aiRingSuccessPossibility(1) / 100.0f)
       << "a number beyond a float is no number for the game";
-  EXPECT_FLOAT_EQ(config.aiFunPossibility, 0.30f) << "a bad member spoils nothing else";
-  EXPECT_EQ(config.aiFlySaw, 0);
+  EXPECT_FLOAT_EQ(config.aiFunOdds(), 0.30f) << "a bad member spoils nothing else";
+  EXPECT_EQ(config.played.aiFlySaw, 0);
   EXPECT_TRUE(gateOpen());
   for (const char* member : {"\"playerRing\" is true", "\"playerFun\" is \"1\"", "\"aiMinScore\" is 2.5",
                              "\"aiMaxScore\" is 1000000000000.0", "\"aiFailPossibility\" is \"40\"",
@@ -142,7 +142,7 @@ TEST_F(GameConfigTest, ALevelThatCannotBeLoadedKeepsTheLoadingPanelUpAndSaysWhy)
 
     EXPECT_NE(local.findByName("Loading Panel"), nullptr) << c.reason;
     EXPECT_EQ(local.findByName("Game Manager"), nullptr) << c.reason;
-    EXPECT_TRUE(GameConfig::instance->aiName.empty());
+    EXPECT_TRUE(GameConfig::instance->played.aiName.empty());
     EXPECT_EQ(timesLogged("Level9.json"), 1) << "one line names the file, for " << c.reason;
     EXPECT_TRUE(logged(c.reason)) << c.reason;
   }
@@ -251,7 +251,7 @@ TEST_F(GameConfigTest, AStoredLevelOutsideTheGamesRangePlaysTheNearestLevel) {
     const GameConfig& config = *GameConfig::instance;
     EXPECT_EQ(config.level, c.played) << "stored " << c.stored;
     EXPECT_EQ(config.loadError, "") << "stored " << c.stored;
-    EXPECT_EQ(config.aiName, c.opponent) << "stored " << c.stored;
+    EXPECT_EQ(config.played.aiName, c.opponent) << "stored " << c.stored;
     EXPECT_EQ(config.fogColorIndex, c.colour) << "stored " << c.stored;
   }
 }
@@ -279,8 +279,8 @@ TEST_F(GameConfigTest, AnAssetFolderGivenAsAUrlIsFetched) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   EXPECT_TRUE(gateOpen());
-  EXPECT_EQ(GameConfig::instance->aiName, "Kite");
-  EXPECT_EQ(GameConfig::instance->playerFlySaw, 1);
+  EXPECT_EQ(GameConfig::instance->played.aiName, "Kite");
+  EXPECT_EQ(GameConfig::instance->played.playerFlySaw, 1);
 
   // A failed request counts as a missing file.
   engine::World second;
@@ -328,7 +328,7 @@ TEST_F(GameConfigTest, TheLoaderHoldsItsWebRequestUntilItIsDoneAndThenLetsGoOnce
   request->complete(R"({"aiName": "Kite"})", "");
   runFrames(2);
   EXPECT_TRUE(gateOpen());
-  EXPECT_EQ(GameConfig::instance->aiName, "Kite");
+  EXPECT_EQ(GameConfig::instance->played.aiName, "Kite");
   handedOut.clear();
   EXPECT_EQ(request.use_count(), 1) << "the finished loader let go of its share, once";
   engine::installWebClient(nullptr);
@@ -345,7 +345,7 @@ TEST_F(GameConfigTest, AFileUrlIsReadLikeAFolder) {
     runFrames(1);
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  EXPECT_EQ(GameConfig::instance->aiName, "Moss");
+  EXPECT_EQ(GameConfig::instance->played.aiName, "Moss");
   engine::installWebClient(nullptr);
 }
 

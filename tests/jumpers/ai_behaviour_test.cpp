@@ -80,7 +80,7 @@ class AIBehaviourTest : public jumper_testing::JumperTest {
 };
 
 TEST_F(AIBehaviourTest, PlansACrashExactlyWhenTheMatchsDrawIsBelowThePossibility) {
-  config->aiFailPossibility = 0.5f;
+  config->played.aiFailPossibility = 50;
   int planned = 0;
   for (std::uint32_t seed = 1; seed <= 200; ++seed) {
     const float draw = crashDrawOf(seed);
@@ -104,14 +104,14 @@ TEST_F(AIBehaviourTest, ACertainCrashFallsOnEachOfJumpsThreeToFiveAndANullOneNev
   std::set<int> jumps;
   for (std::uint32_t seed = 1; seed <= 60; ++seed) {
     engine::Random::seed(seed);
-    config->aiFailPossibility = 1.0f;
+    config->played.aiFailPossibility = 100;
     AIBehaviourController certain(*parts.ai);
     certain.Start();
     EXPECT_TRUE(certain.isGameFail);
     jumps.insert(certain.failJumpIndex);
 
     engine::Random::seed(seed);
-    config->aiFailPossibility = 0.0f;
+    config->played.aiFailPossibility = 0;
     AIBehaviourController never(*parts.ai);
     never.Start();
     EXPECT_FALSE(never.isGameFail);
@@ -120,17 +120,17 @@ TEST_F(AIBehaviourTest, ACertainCrashFallsOnEachOfJumpsThreeToFiveAndANullOneNev
 }
 
 TEST_F(AIBehaviourTest, WithRingAndFunTogetherTheBoosterPlanUsesTheFunPossibility) {
-  config->aiRing = 1;
-  config->aiFun = 1;
-  config->aiRingSuccessPossibility = 0.0f;
-  config->aiFunPossibility = 1.0f;
+  config->played.aiRing = 1;
+  config->played.aiFun = 1;
+  config->played.aiRingSuccessPossibility = 0;
+  config->played.aiFunPossibility = 100;
   for (std::uint32_t seed = 1; seed <= 50; ++seed) {
     engine::Random::seed(seed);
     AIBehaviourController fresh(*parts.ai);
     fresh.Start();
     EXPECT_FALSE(fresh.isBoosterFail) << "a certain fun success never spoils";
   }
-  config->aiFunPossibility = 0.0f;
+  config->played.aiFunPossibility = 0;
   for (std::uint32_t seed = 1; seed <= 50; ++seed) {
     engine::Random::seed(seed);
     AIBehaviourController fresh(*parts.ai);
@@ -267,7 +267,7 @@ class PlannedJumpTest : public AIBehaviourTest {
     runFrames(3);
     // A small allowance (30 on jump 3) is spent on the way up, so no ordinary move still runs low in the
     // fall and the twist starts at once.
-    config->aiMaxScore = 150;
+    config->played.aiMaxScore = 150;
     decisions->isGameFail = true;
     decisions->failJumpIndex = 3;
     player->jumpPlays = plays;
@@ -296,7 +296,7 @@ TEST_F(PlannedJumpTest, UnpressedThePlannedJumpLandsCleanlyAndHandsNoWin) {
 TEST_F(AIBehaviourTest, WithoutACrashTheSameJumpLandsCleanly) {
   showJumpers();
   runFrames(3);
-  config->aiMaxScore = 1000;
+  config->played.aiMaxScore = 1000;
   decisions->isGameFail = false;
   ai->pointIndex = 2;
   ai->Jump(1000.0f);

@@ -299,8 +299,8 @@ TEST_F(MatchFlowTest, WinsGoOnPastTheLastLevelFileWithLevelsMadeByTheSameRules) 
     ASSERT_TRUE(director().isStarted) << "level " << level + 1 << " never started";
     EXPECT_EQ(last("level_start").intValue("level"), level + 1);
     ASSERT_TRUE(game_flow::GameConfig::instance);
-    EXPECT_EQ(game_flow::GameConfig::instance->aiName, levels::generatedLevel(level + 1).aiName);
-    EXPECT_GT(game_flow::GameConfig::instance->aiMaxScore, 0);
+    EXPECT_EQ(game_flow::GameConfig::instance->played.aiName, levels::generatedLevel(level + 1).aiName);
+    EXPECT_GT(game_flow::GameConfig::instance->played.aiMaxScore, 0);
   }
 }
 

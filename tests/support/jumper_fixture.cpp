@@ -40,8 +40,8 @@ JumperTest::JumperTest() {
   configObject.setActive(false);
   config = &configObject.addComponent<game_flow::GameConfig>();
   game_flow::GameConfig::instance = config;
-  config->aiMinScore = 90;
-  config->aiMaxScore = 150;
+  config->played.aiMinScore = 90;
+  config->played.aiMaxScore = 150;
 
   engine::GameObject& directorObject = world.createObject("Game Manager");
   directorObject.setActive(false);

@@ -42,7 +42,7 @@ void TutorialTest::startMatchAt(int level) {
   // The level file is read as the scene loads and the rival throws its dice when it first wakes: a rival
   // that never crashes keeps the match going until every lesson has come.
   ASSERT_TRUE(game_flow::GameConfig::instance);
-  game_flow::GameConfig::instance->aiFailPossibility = 0.0f;
+  game_flow::GameConfig::instance->played.aiFailPossibility = 0;
   const bool started = runUntil(
       [this] {
         if (game_flow::GameManager::instance) {
