@@ -100,7 +100,7 @@ void shutDownServices() {
 // Who touches the screen without a mouse: the demo's script, the autoplayer, or nobody.
 std::unique_ptr<engine::InputSource> headlessFinger(const Options& options) {
   if (options.demo == "character") return scene::characterDemoFinger();
-  if (options.autoplay) return jumpers::makeAutoplayer(*options.autoplay, options.seed.value_or(1));
+  if (options.autoplay) return autoplay::makeAutoplayer(*options.autoplay, options.seed.value_or(1));
   return nullptr;
 }
 

@@ -105,7 +105,7 @@ MatchSummary playOneMatch(const Options& options, const engine::SceneBuilder& sc
   engine::Random::seed(seed);
   engine::World world;
   const std::string mode = options.autoplay.value_or("careful");
-  installHeadlessGame(world, jumpers::makeAutoplayer(mode, seed));
+  installHeadlessGame(world, autoplay::makeAutoplayer(mode, seed));
   ReplayRecorder* recorder = nullptr;
   if (options.stuckReplays) {
     Replay start;

@@ -25,8 +25,14 @@
 #include "tutorial/tutorial_controller.h"
 #include "vocabulary/scene_names.h"
 
-namespace jumpers {
+namespace autoplay {
 namespace {
+
+using jumpers::allMoves;
+using jumpers::isNonMoveState;
+using jumpers::matchIsRunning;
+using jumpers::Move;
+using jumpers::PlayerManager;
 
 // The buttons that lead from the start into a match, in the order they come up: registration, the unlock
 // showcase, the start menu; and in a match, the tutorial's marker on a funny object. Each look for one goes
@@ -317,4 +323,4 @@ std::unique_ptr<engine::InputSource> makeAutoplayer(std::string_view mode, std::
   return nullptr;
 }
 
-}  // namespace jumpers
+}  // namespace autoplay

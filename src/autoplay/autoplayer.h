@@ -21,7 +21,7 @@
 #include "autoplay/monkey_hand.h"
 #include "engine/input/input.h"
 
-namespace jumpers {
+namespace autoplay {
 
 class Autoplayer : public engine::InputSource {
  public:
@@ -65,4 +65,4 @@ class Autoplayer : public engine::InputSource {
 // "careful", "greedy", "random", "idle" or "monkey"; nullptr for any other mode.
 std::unique_ptr<engine::InputSource> makeAutoplayer(std::string_view mode, std::uint32_t seed);
 
-}  // namespace jumpers
+}  // namespace autoplay

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-namespace jumpers {
+namespace autoplay {
 namespace {
 
 using Gesture = MonkeyHand::Gesture;
@@ -263,4 +263,4 @@ void MonkeyHand::press(engine::Vector2 at, double seconds) { strokes_.push_back(
 
 void MonkeyHand::lift(engine::Vector2 at, double seconds) { strokes_.push_back({seconds, false, at, false}); }
 
-}  // namespace jumpers
+}  // namespace autoplay

@@ -15,7 +15,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/ui_rect.h"
 
-namespace jumpers {
+namespace autoplay {
 
 // What the hand sees of the screen when a gesture begins.
 struct MonkeyView {
@@ -79,4 +79,4 @@ class MonkeyHand {
   bool justBegan_ = false;
 };
 
-}  // namespace jumpers
+}  // namespace autoplay

@@ -30,7 +30,7 @@ class MatchStateHashTest : public testing_support::WorldTest {
   MatchStateHashTest() {
     engine::setAssetsPath(SEESAW_SOURCE_ASSETS);
     engine::Random::seed(5);
-    app::installHeadlessGame(world, jumpers::makeAutoplayer("careful", 5));
+    app::installHeadlessGame(world, autoplay::makeAutoplayer("careful", 5));
     auto character = scene::loadCharacterController(SEESAW_SOURCE_ASSETS);
     EXPECT_TRUE(character.value) << character.error;
     world.setSceneBuilder([character = character.value](engine::World& w) { scene::buildScene(w, character); });

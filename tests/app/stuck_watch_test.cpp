@@ -57,7 +57,7 @@ class PlayedThroughTest : public StuckWatchTest, public testing::WithParamInterf
 
 TEST_P(PlayedThroughTest, AMatchPlayedThroughIsNeverJudgedStill) {
   startMatchAt(GetParam());
-  finger->autoplayer = jumpers::makeAutoplayer("careful", 3);
+  finger->autoplayer = autoplay::makeAutoplayer("careful", 3);
   int judged = 0;
   const bool ended = watchUntil(
       [&] {

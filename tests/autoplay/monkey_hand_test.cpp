@@ -12,8 +12,8 @@
 
 namespace {
 
-using jumpers::MonkeyHand;
-using jumpers::MonkeyView;
+using autoplay::MonkeyHand;
+using autoplay::MonkeyView;
 using Gesture = MonkeyHand::Gesture;
 
 constexpr int kSecond = 60;  // frames

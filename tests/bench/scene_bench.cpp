@@ -24,7 +24,7 @@ void BuildTheSceneRunItsFirstFrameAndTearItDown(benchmark::State& state) {
   const auto character = controller.value;
   for (auto _ : state) {
     engine::World world;
-    app::installHeadlessGame(world, jumpers::makeAutoplayer("careful", 1));
+    app::installHeadlessGame(world, autoplay::makeAutoplayer("careful", 1));
     world.setSceneBuilder([character](engine::World& w) { scene::buildScene(w, character); });
     world.loadScene();
     world.runFrame(1.0f / 60.0f);

@@ -46,7 +46,7 @@ JumperMatchResult playJumperMatch(int level, const std::string& mode, std::uint3
   {
     engine::World world;
     engine::installNullAudio(world);
-    app::installHeadlessGame(world, jumpers::makeAutoplayer(mode, seed));
+    app::installHeadlessGame(world, autoplay::makeAutoplayer(mode, seed));
     world.setSceneBuilder([](engine::World& w) { scene::buildScene(w, controller.value); });
     world.loadScene();
     int lastAIJump = 0;

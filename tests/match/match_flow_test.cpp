@@ -114,7 +114,7 @@ class MatchFlowTest : public testing_support::WorldTest {
   // scores each frame until the director has decided: it waits for both jumpers to stand on the see-saw.
   // The finger is taken away at the end, so only the test presses the result's buttons.
   void playToTheEnd(int playerHiddenScore, int aiHiddenScore) {
-    engine::Input::install(world, jumpers::makeAutoplayer("careful", 11));
+    engine::Input::install(world, autoplay::makeAutoplayer("careful", 11));
     runFrames(60 * 3);
     director().currentTime = 0.5f;
     for (int frame = 0; frame < 60 * 30 && !director().isGameEnd; ++frame) {
@@ -154,7 +154,7 @@ TEST_F(MatchFlowTest, PlayStartsAMatchAndAJumperTakesOff) {
 TEST_F(MatchFlowTest, GoingAwayMidMatchPausesItAndComingBackWaitsForResume) {
   engine::settings().setString(keys::NAME, "Ada");
   startAt(30);
-  engine::Input::install(world, jumpers::makeAutoplayer("careful", 11));
+  engine::Input::install(world, autoplay::makeAutoplayer("careful", 11));
   press("Play Button");
   runFrames(90);
   ASSERT_TRUE(director().isStarted);
@@ -266,7 +266,7 @@ TEST_F(MatchFlowTest, TheRandomFingerLiftsOnceTheMatchIsDecided) {
   startAt(30);
   press("Play Button");
   playToTheEnd(300, 300);
-  engine::Input::install(world, jumpers::makeAutoplayer("random", 3));
+  engine::Input::install(world, autoplay::makeAutoplayer("random", 3));
   int heldFrames = 0;
   for (int frame = 0; frame < 60 * 10; ++frame) {
     runFrames(1);

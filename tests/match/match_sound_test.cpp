@@ -47,7 +47,7 @@ class MatchSoundTest : public testing::Test {
     engine::setAssetsPath(SEESAW_SOURCE_ASSETS);
     static const auto controller = scene::loadCharacterController(SEESAW_SOURCE_ASSETS);
     ASSERT_TRUE(controller) << controller.error;
-    app::installHeadlessGame(world, jumpers::makeAutoplayer("careful", 1));
+    app::installHeadlessGame(world, autoplay::makeAutoplayer("careful", 1));
     backend = engine::audioBackendOf(world);
     audio = dynamic_cast<engine::NullAudioBackend*>(backend.get());
     ASSERT_NE(audio, nullptr) << "a headless game plays through the silent backend";

@@ -54,7 +54,7 @@ void TutorialTest::startMatchAt(int level) {
   ASSERT_TRUE(started) << "no match started at level " << level;
 }
 
-void TutorialTest::useAutoplayer() { finger->autoplayer = jumpers::makeAutoplayer("careful", 7); }
+void TutorialTest::useAutoplayer() { finger->autoplayer = autoplay::makeAutoplayer("careful", 7); }
 
 void TutorialTest::useFinger() {
   finger->held = false;
