@@ -4,10 +4,10 @@
 #include "boosters/booster_spawner.h"
 #include "boosters/fly_saw_controller.h"
 #include "boosters/rings_parent_controller.h"
-#include "boosters/scene_names.h"
 #include "engine/world.h"
 #include "fun/ai_behaviour_controller.h"
 #include "fun/player_fun_controller.h"
+#include "vocabulary/scene_names.h"
 
 namespace app {
 namespace {

@@ -11,11 +11,11 @@
 #include "engine/render/materials.h"
 #include "engine/render/render_settings.h"
 #include "engine/world.h"
-#include "game_flow/environment_style.h"
-#include "game_flow/settings_keys.h"
-#include "scene/acrobat_rig.h"
-#include "scene/environment_scene.h"
-#include "scene/jumper_values.h"
+#include "levels/environment_style.h"
+#include "scene/jumpers/acrobat_rig.h"
+#include "scene/jumpers/jumper_values.h"
+#include "scene/scenery/environment_scene.h"
+#include "vocabulary/settings_keys.h"
 
 namespace app {
 namespace {

@@ -15,12 +15,12 @@
 #include "engine/render/materials.h"
 #include "engine/ui/canvas.h"
 #include "engine/world.h"
-#include "scene/acrobat_rig.h"
-#include "scene/environment_scene.h"
-#include "scene/fun_props.h"
-#include "scene/jumper_values.h"
-#include "scene/screen_pin.h"
-#include "scene/ui_building.h"
+#include "scene/fun/fun_props.h"
+#include "scene/jumpers/acrobat_rig.h"
+#include "scene/jumpers/jumper_values.h"
+#include "scene/match/ui_building.h"
+#include "scene/parts/screen_pin.h"
+#include "scene/scenery/environment_scene.h"
 
 namespace app {
 namespace {

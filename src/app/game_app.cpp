@@ -28,6 +28,7 @@
 #include "app/replayed_finger.h"
 #include "app/replayed_pauses.h"
 #include "app/window_loop.h"
+#include "autoplay/autoplayer.h"
 #include "engine/analytics/analytics_system.h"
 #include "engine/data_folder_lock.h"
 #include "engine/files.h"
@@ -37,8 +38,8 @@
 #include "engine/random.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/screen.h"
-#include "engine/sqlite/sqlite_analytics_outbox.h"
 #include "engine/settings_system.h"
+#include "engine/sqlite/sqlite_analytics_outbox.h"
 #include "engine/sqlite/sqlite_settings_store.h"
 #include "engine/ui/button_script.h"
 #include "engine/ui/pictures.h"
@@ -46,12 +47,11 @@
 #include "engine/user_folders.h"
 #include "engine/world.h"
 #include "game_flow/game_manager.h"
-#include "game_flow/settings_keys.h"
-#include "jumpers/autoplayer.h"
 #include "presentation/audio_manager.h"
-#include "scene/acrobat_character.h"
-#include "scene/character_demo.h"
+#include "scene/jumpers/acrobat_character.h"
+#include "scene/jumpers/character_demo.h"
 #include "scene/scene_builder.h"
+#include "vocabulary/settings_keys.h"
 #if defined(__EMSCRIPTEN__)
 #include "engine/web/web_data_folder.h"
 #include "engine/web/web_page.h"
@@ -100,7 +100,7 @@ void shutDownServices() {
 // Who touches the screen without a mouse: the demo's script, the autoplayer, or nobody.
 std::unique_ptr<engine::InputSource> headlessFinger(const Options& options) {
   if (options.demo == "character") return scene::characterDemoFinger();
-  if (options.autoplay) return jumpers::makeAutoplayer(*options.autoplay, options.seed.value_or(1));
+  if (options.autoplay) return autoplay::makeAutoplayer(*options.autoplay, options.seed.value_or(1));
   return nullptr;
 }
 

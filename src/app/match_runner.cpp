@@ -13,18 +13,18 @@
 #include "app/match_state_hash.h"
 #include "app/replay_recorder.h"
 #include "app/stuck_watch.h"
+#include "autoplay/autoplayer.h"
 #include "engine/analytics/analytics_system.h"
 #include "engine/handle.h"
 #include "engine/random.h"
 #include "engine/settings_store.h"
 #include "engine/settings_system.h"
 #include "engine/ui/button_script.h"
-#include "game_flow/game_config.h"
 #include "game_flow/game_manager.h"
-#include "game_flow/settings_keys.h"
 #include "jumpers/ai_manager.h"
-#include "jumpers/autoplayer.h"
 #include "jumpers/player_manager.h"
+#include "levels/game_config.h"
+#include "vocabulary/settings_keys.h"
 
 namespace app {
 namespace {
@@ -105,7 +105,7 @@ MatchSummary playOneMatch(const Options& options, const engine::SceneBuilder& sc
   engine::Random::seed(seed);
   engine::World world;
   const std::string mode = options.autoplay.value_or("careful");
-  installHeadlessGame(world, jumpers::makeAutoplayer(mode, seed));
+  installHeadlessGame(world, autoplay::makeAutoplayer(mode, seed));
   ReplayRecorder* recorder = nullptr;
   if (options.stuckReplays) {
     Replay start;

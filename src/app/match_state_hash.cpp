@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <variant>
 
-#include "boosters/scene_names.h"
 #include "engine/bit_cast.h"
 #include "engine/game_object.h"
 #include "engine/random.h"
@@ -16,6 +15,7 @@
 #include "game_flow/game_manager.h"
 #include "jumpers/ai_manager.h"
 #include "jumpers/player_manager.h"
+#include "vocabulary/scene_names.h"
 
 namespace app {
 namespace {

@@ -10,11 +10,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/world.h"
 #include "game_flow/game_manager.h"
-#include "game_flow/settings_keys.h"
 #include "jumpers/ai_manager.h"
 #include "jumpers/move_catalogue.h"
 #include "jumpers/player_manager.h"
 #include "tutorial/tutorial_controller.h"
+#include "vocabulary/settings_keys.h"
 
 namespace app {
 namespace {

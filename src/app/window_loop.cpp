@@ -20,7 +20,7 @@
 #include "engine/ui/pictures.h"
 #include "engine/ui/ui_system.h"
 #include "engine/world.h"
-#include "game_flow/settings_keys.h"
+#include "vocabulary/settings_keys.h"
 #if defined(__EMSCRIPTEN__)
 #include "engine/web/web_main_loop.h"
 #include "engine/web/web_page.h"

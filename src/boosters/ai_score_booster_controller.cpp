@@ -1,13 +1,17 @@
 // The AI's side of booster spawning: the AI's flags, fun types and jumps, and the hand-over of the booster.
 #include "boosters/ai_score_booster_controller.h"
 
-#include "boosters/scene_names.h"
-#include "game_flow/game_config.h"
+#include "levels/game_config.h"
+#include "vocabulary/scene_names.h"
 
 namespace boosters {
 
 BoosterSpawner::Configured AIScoreBoosterController::configured(const game_flow::GameConfig& config) const {
-  return {config.aiRing, config.aiFlySaw, config.aiFun, {config.aiFirstFunType, config.aiSecondFunType, config.aiThirdFunType}};
+  const game_flow::GameConfig::Config& level = config.played;
+  return {level.aiRing,
+          level.aiFlySaw,
+          level.aiFun,
+          {level.aiFirstFunType, level.aiSecondFunType, level.aiThirdFunType}};
 }
 
 void AIScoreBoosterController::copyFunTypes(const std::array<int, 3>& types) {

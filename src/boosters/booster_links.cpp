@@ -1,11 +1,11 @@
 // The boosters' links to the player, the camera and the match director.
 #include "boosters/booster_links.h"
 
-#include "boosters/scene_names.h"
 #include "engine/physics/collider.h"
 #include "engine/world.h"
 #include "game_flow/game_manager.h"
 #include "presentation/audio_manager.h"
+#include "vocabulary/scene_names.h"
 
 namespace boosters {
 

@@ -46,7 +46,7 @@ bool jumperAbove(const engine::Transform& from, float length, std::optional<engi
 // Hides the tutorial hint of that name if the scene has one.
 void hideHint(std::string_view name);
 
-// Plays or stops a sound of the table by name (presentation/sound_names.h); silence without a table.
+// Plays or stops a sound of the table by name (vocabulary/sound_names.h); silence without a table.
 void playSound(const std::string& name);
 void stopSound(const std::string& name);
 

@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "boosters/scene_names.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/ui/image.h"
-#include "game_flow/game_config.h"
 #include "game_flow/game_manager.h"
+#include "levels/game_config.h"
+#include "vocabulary/scene_names.h"
 
 namespace boosters {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "boosters/scene_names.h"
 #include "engine/world.h"
+#include "vocabulary/scene_names.h"
 
 namespace boosters {
 

@@ -1,10 +1,10 @@
 // The fly saw's approach and contact.
 #include "boosters/fly_saw_controller.h"
 
-#include "boosters/scene_names.h"
 #include "engine/world.h"
-#include "game_flow/settings_keys.h"
-#include "presentation/sound_names.h"
+#include "vocabulary/scene_names.h"
+#include "vocabulary/settings_keys.h"
+#include "vocabulary/sound_names.h"
 
 namespace boosters {
 namespace {

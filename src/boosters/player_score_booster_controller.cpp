@@ -1,15 +1,16 @@
 // The player's side of booster spawning: the player's flags, fun types and jumps.
 #include "boosters/player_score_booster_controller.h"
 
-#include "game_flow/game_config.h"
+#include "levels/game_config.h"
 
 namespace boosters {
 
 BoosterSpawner::Configured PlayerScoreBoosterController::configured(const game_flow::GameConfig& config) const {
-  return {config.playerRing,
-          config.playerFlySaw,
-          config.playerFun,
-          {config.playerFirstFunType, config.playerSecondFunType, config.playerThirdFunType}};
+  const game_flow::GameConfig::Config& level = config.played;
+  return {level.playerRing,
+          level.playerFlySaw,
+          level.playerFun,
+          {level.playerFirstFunType, level.playerSecondFunType, level.playerThirdFunType}};
 }
 
 void PlayerScoreBoosterController::copyFunTypes(const std::array<int, 3>& types) {

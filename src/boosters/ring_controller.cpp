@@ -1,8 +1,8 @@
 // A ring that breaks at the first touch.
 #include "boosters/ring_controller.h"
 
-#include "boosters/scene_names.h"
-#include "presentation/sound_names.h"
+#include "vocabulary/scene_names.h"
+#include "vocabulary/sound_names.h"
 
 namespace boosters {
 

@@ -1,8 +1,8 @@
 // The ring group's exit: the player's approach and the timed end.
 #include "boosters/ring_exit_detector.h"
 
-#include "boosters/scene_names.h"
 #include "engine/world.h"
+#include "vocabulary/scene_names.h"
 
 namespace boosters {
 namespace {

@@ -1,10 +1,10 @@
 // The ring group: the approach, the counted passes, the bonus and the end.
 #include "boosters/rings_parent_controller.h"
 
-#include "boosters/scene_names.h"
 #include "engine/physics/collider.h"
-#include "game_flow/settings_keys.h"
-#include "presentation/sound_names.h"
+#include "vocabulary/scene_names.h"
+#include "vocabulary/settings_keys.h"
+#include "vocabulary/sound_names.h"
 
 namespace boosters {
 namespace {

@@ -2,8 +2,8 @@
 #include "boosters/third_ring_controller.h"
 
 #include "boosters/booster_links.h"
-#include "boosters/scene_names.h"
 #include "engine/physics/collider.h"
+#include "vocabulary/scene_names.h"
 
 namespace boosters {
 

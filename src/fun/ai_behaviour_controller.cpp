@@ -1,21 +1,19 @@
 // The AI's decisions: the dice of the match, the guard over each jump's landing (a safe one unless it takes
-// its pressed risk), the booster guard and the per-jump score cap; and its catch and act.
+// its pressed risk), the booster guard; and its catch and act.
 #include "fun/ai_behaviour_controller.h"
 
-#include <cmath>
-
-#include "boosters/scene_names.h"
 #include "engine/log.h"
 #include "engine/physics/collider.h"
 #include "engine/random.h"
 #include "engine/world.h"
-#include "game_flow/game_config.h"
 #include "game_flow/game_manager.h"
 #include "jumpers/ai_manager.h"
 #include "jumpers/body_renderer.h"
 #include "jumpers/move_catalogue.h"
 #include "jumpers/player_manager.h"
+#include "levels/game_config.h"
 #include "presentation/camera_script.h"
+#include "vocabulary/scene_names.h"
 
 namespace fun {
 namespace {
@@ -28,9 +26,6 @@ using boosters::names::kRings;
 // The planned crash may come from one of these jumps on (the upper bound excluded), once pressed.
 constexpr int kFirstCrashJump = 3;
 constexpr int kPastLastCrashJump = 6;
-// The five scored jumps share the maximum 1 : 2 : 3 : 4 : 5, fifteen shares in all.
-constexpr int kScoredJumps = 5;
-constexpr int kShares = 15;
 // The AI reaches for its funny object once the object is this little above it (units).
 constexpr float kCatchHeight = 6.0f;
 constexpr int kBonus = 100;
@@ -72,7 +67,7 @@ void AIBehaviourController::Start() {
 
   // Without a level configuration (a fixture scene) the AI never crashes and has no booster.
   const auto* config = game_flow::GameConfig::instance.get();
-  const float failPossibility = config != nullptr ? config->aiFailPossibility : 0.0f;
+  const float failPossibility = config != nullptr ? config->aiFailOdds() : 0.0f;
   if (engine::Random::value() < failPossibility) {
     failJumpIndex = engine::Random::range(kFirstCrashJump, kPastLastCrashJump);
     isGameFail = true;
@@ -81,9 +76,9 @@ void AIBehaviourController::Start() {
   const float draw = engine::Random::value();
   float threshold = 1.0f;
   if (config != nullptr) {
-    if (config->aiRing == 1) threshold = 1.0f - config->aiRingSuccessPossibility;
-    if (config->aiFlySaw == 1) threshold = 1.0f - config->aiFlySawSuccessPossibility;
-    if (config->aiFun == 1) threshold = 1.0f - config->aiFunPossibility;
+    if (config->played.aiRing == 1) threshold = 1.0f - config->aiRingSuccessOdds();
+    if (config->played.aiFlySaw == 1) threshold = 1.0f - config->aiFlySawSuccessOdds();
+    if (config->played.aiFun == 1) threshold = 1.0f - config->aiFunOdds();
   }
   isBoosterFail = draw < threshold;
 }
@@ -224,19 +219,6 @@ void AIBehaviourController::finish() {
     ai->canAcrobat = true;
     ai->StartNewAcrobat();
   }
-}
-
-int AIBehaviourController::LimitAlgo(int /*_min*/, int _max, int _jumpNumber) {
-  if (_jumpNumber < 1 || _jumpNumber > kScoredJumps) return 0;
-  return ToNearestTen(static_cast<float>(_jumpNumber * (_max / kShares)));
-}
-
-int AIBehaviourController::ToNearestTen(float _number) {
-  const float tens = _number / 10.0f;
-  const float fraction = tens - std::trunc(tens);
-  const float up = 10.0f - 10.0f * fraction;
-  const float rounded = up < 5.0f ? _number + up : _number - 10.0f * fraction;
-  return static_cast<int>(rounded);
 }
 
 }  // namespace fun

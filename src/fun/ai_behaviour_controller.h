@@ -1,7 +1,8 @@
 // AIBehaviourController: the AI's decisions and its fun acts. At the start of a match it throws the dice for
 // a crash from jump 3, 4 or 5 on and for spoiling its booster; every frame it stops the AI's moves before a
-// safe landing, or, on the jump it takes its risk, starts the failure move low in the fall; it also caps
-// the AI's points per jump. When it catches one of its funny objects it performs the act, as the player
+// safe landing, or, on the jump it takes its risk, starts the failure move low in the fall. The AI's jumper
+// caps its points per jump (AIManager::LimitAlgo) and asks these decisions whether the booster is spoiled
+// (jumpers/ai_decisions.h). When it catches one of its funny objects it performs the act, as the player
 // does, with its own facings and its own end: straight back into its acrobatics.
 //
 // The crash and the spoiled saw are the game's gift to a player who is outflown: either ends the match as
@@ -23,6 +24,7 @@
 #include "engine/game_object.h"
 #include "engine/handle.h"
 #include "fun/fun_performer.h"
+#include "jumpers/ai_decisions.h"
 
 namespace jumpers {
 class AIManager;
@@ -31,7 +33,7 @@ class BodyRenderer;
 
 namespace fun {
 
-class AIBehaviourController : public FunPerformer {
+class AIBehaviourController : public FunPerformer, public jumpers::AIDecisions {
  public:
   using FunPerformer::FunPerformer;
 
@@ -51,6 +53,7 @@ class AIBehaviourController : public FunPerformer {
   std::string aiDefaultMaterial;                     // (scene)
   int randomFunObject = 0;                           // which funny object (child 0, 1 or 2) the AI reaches for
   bool isBoosterFail = false;
+  bool spoilsItsBooster() const override { return isBoosterFail; }
   bool isGameFail = false;
   int failJumpIndex = 0;       // the first 1-based jump the planned crash may come on: 3, 4 or 5
   bool failedAcrobat = false;  // a failure move has been started; at most one per match
@@ -67,9 +70,6 @@ class AIBehaviourController : public FunPerformer {
   void PlayFartAnimationForTutorial() {}
 
   int PickRandomFunnyObject() const;
-  // The points the AI's moves may earn in jump `_jumpNumber` (1-based); `_min` does not enter it.
-  static int LimitAlgo(int _min, int _max, int _jumpNumber);
-  static int ToNearestTen(float _number);
 
   // Whether the player's last jump holds a move completed or a funny object caught; false with no player.
   bool Pressed() const;

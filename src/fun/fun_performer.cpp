@@ -2,12 +2,12 @@
 #include "fun/fun_performer.h"
 
 #include "game_flow/game_manager.h"
-#include "game_flow/settings_keys.h"
 #include "jumpers/body_renderer.h"
 #include "jumpers/move_catalogue.h"
 #include "jumpers/score_vfx_controller.h"
 #include "presentation/audio_manager.h"
 #include "presentation/camera_script.h"
+#include "vocabulary/settings_keys.h"
 
 namespace fun {
 namespace {

@@ -3,18 +3,18 @@
 
 #include <cmath>
 
-#include "boosters/scene_names.h"
 #include "engine/input/input.h"
 #include "engine/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/settings_store.h"
 #include "game_flow/game_manager.h"
-#include "game_flow/settings_keys.h"
 #include "jumpers/body_renderer.h"
 #include "jumpers/move_catalogue.h"
 #include "jumpers/player_manager.h"
 #include "presentation/camera_script.h"
+#include "vocabulary/scene_names.h"
+#include "vocabulary/settings_keys.h"
 
 namespace fun {
 namespace {

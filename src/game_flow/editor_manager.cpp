@@ -4,7 +4,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/toggle.h"
 #include "engine/world.h"
-#include "game_flow/settings_keys.h"
+#include "vocabulary/settings_keys.h"
 
 namespace game_flow {
 

@@ -13,13 +13,13 @@
 #include "engine/world.h"
 #include "game_flow/countdown_ticks.h"
 #include "game_flow/data_manager.h"
-#include "game_flow/game_config.h"
 #include "game_flow/panel_words.h"
-#include "game_flow/settings_keys.h"
 #include "jumpers/ai_manager.h"
 #include "jumpers/player_manager.h"
+#include "levels/game_config.h"
 #include "presentation/audio_manager.h"
-#include "presentation/sound_names.h"
+#include "vocabulary/settings_keys.h"
+#include "vocabulary/sound_names.h"
 
 namespace game_flow {
 
@@ -51,6 +51,7 @@ void GameManager::Awake() {
 
   if (instance && instance.get() != this) gameObject().world().destroy(*instance);
   instance = this;
+  director = this;
 
   if (playerManager) playerManager->gameObject().setActive(true);
   if (aiManager) aiManager->gameObject().setActive(true);
@@ -97,7 +98,7 @@ void GameManager::Start() {
 
 void GameManager::SetParameters() {
   playerLevel = keys::read(keys::LEVEL);
-  currentAIName = GameConfig::instance ? GameConfig::instance->aiName : std::string();
+  currentAIName = GameConfig::instance ? GameConfig::instance->played.aiName : std::string();
   currentAIRank = 101 - keys::read(keys::LEVEL);
 }
 

@@ -1,6 +1,7 @@
 // GameManager: the match director. It starts a match (at once after a Retry or Next-game reload, else on
 // Play), counts the match time down, decides the end and the result, runs the menus, the registration and
-// the unlocks, and dresses the scene in the level's colours. One live instance, reached through `instance`.
+// the unlocks, and dresses the scene in the level's colours. One live instance, reached through `instance`,
+// and by the jumpers through what they ask of it (jumpers/match_link.h).
 #pragma once
 
 #include <array>
@@ -12,6 +13,7 @@
 #include "engine/handle.h"
 #include "engine/routine.h"
 #include "engine/ui/ui_painter.h"
+#include "jumpers/match_link.h"
 
 namespace engine {
 class Animator;
@@ -43,9 +45,9 @@ int matchProgress(int playerHiddenScore, int aiHiddenScore);
 // level, except at the top level, where it stays put: what was decided is read here, not from the level.
 enum class MatchResult { Undecided, Won, WonByAiFailure, Lost, Failed };
 
-class GameManager : public engine::Behaviour {
+class GameManager : public jumpers::MatchLink {
  public:
-  using Behaviour::Behaviour;
+  using MatchLink::MatchLink;
 
   // The keyboard debug aids (key F here) act only when the app allows them, so a stray key on a desktop
   // cannot overwrite a player's level. Set by the app from its command line before the scene loads.
@@ -171,9 +173,10 @@ class GameManager : public engine::Behaviour {
   void HoldTime();
   // Time scale 0.3 and back to 1; the arguments are the callers' and are not used.
   void DoSlowMotion(engine::Rigidbody* rb, engine::Animator* anim);
-  void UndoSlowMotion(engine::Rigidbody* rb, engine::Animator* anim);
-  void SetPlayerScoreText(int score);
-  void SetAIScoreText(int score);
+  void UndoSlowMotion(engine::Rigidbody* rb, engine::Animator* anim) override;
+  void SetPlayerScoreText(int score) override;
+  void SetAIScoreText(int score) override;
+  bool matchIsRunning() const override { return isStarted; }
   void SetParameters();
   void FillUI();
   void SetEnvironmentColorStyle();
@@ -200,7 +203,7 @@ class GameManager : public engine::Behaviour {
   // --- results ---
   void GameWon();
   void GameLost();
-  void GameFailed();
+  void GameFailed() override;
   engine::Routine LaunchFirstPatternWinParticles();
   engine::Routine LaunchSecondPatternWinParticles();
 

@@ -19,9 +19,9 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/world.h"
 #include "game_flow/game_manager.h"
-#include "game_flow/settings_keys.h"
-#include "game_flow/shown_names.h"
 #include "presentation/audio_manager.h"
+#include "vocabulary/settings_keys.h"
+#include "vocabulary/shown_names.h"
 
 namespace game_flow {
 namespace {

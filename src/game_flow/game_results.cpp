@@ -10,15 +10,15 @@
 #include "engine/ui/text.h"
 #include "engine/world.h"
 #include "game_flow/game_manager.h"
-#include "game_flow/name_generator.h"
 #include "game_flow/panel_words.h"
-#include "game_flow/settings_keys.h"
 #include "jumpers/ai_manager.h"
 #include "jumpers/move_catalogue.h"
 #include "jumpers/player_manager.h"
 #include "jumpers/win_motion_controller.h"
+#include "levels/name_generator.h"
 #include "presentation/audio_manager.h"
 #include "presentation/camera_script.h"
+#include "vocabulary/settings_keys.h"
 
 namespace game_flow {
 namespace {

@@ -2,17 +2,19 @@
 // landings, saw contacts and the see-saw tilt on its side.
 #include "jumpers/ai_manager.h"
 
-#include "boosters/scene_names.h"
+#include <cmath>
+
 #include "engine/mesh_shape.h"
 #include "engine/physics/physics.h"
 #include "engine/random.h"
-#include "fun/ai_behaviour_controller.h"
-#include "game_flow/game_config.h"
+#include "jumpers/ai_decisions.h"
 #include "jumpers/match_link.h"
 #include "jumpers/move_catalogue.h"
 #include "jumpers/player_manager.h"
 #include "jumpers/take_off.h"
-#include "presentation/sound_names.h"
+#include "levels/game_config.h"
+#include "vocabulary/scene_names.h"
+#include "vocabulary/sound_names.h"
 
 namespace jumpers {
 namespace {
@@ -25,6 +27,10 @@ using boosters::names::kBrokenFlySaw;
 constexpr std::string_view kFailTrigger = "twist";
 // The one trigger volume on the AI's way down that does not stop its moves.
 constexpr const char* kTurner = "Turner";
+
+// The five scored jumps share the maximum 1 : 2 : 3 : 4 : 5, fifteen shares in all.
+constexpr int kScoredJumps = 5;
+constexpr int kShares = 15;
 
 constexpr float kTurnDelay = 0.5f;
 constexpr float kTiltSeconds = 2.0f;
@@ -94,13 +100,26 @@ void AIManager::StopRotattion() { rotate = false; }
 bool AIManager::CheckNextAcrobatPermission() {
   const auto* config = game_flow::GameConfig::instance.get();
   if (config == nullptr) return false;
-  const int min = config->aiMinScore;
-  int max = config->aiMaxScore;
-  const auto* behaviour = aIBehaviourController.get();
-  const bool boosterFail = behaviour != nullptr && behaviour->isBoosterFail;
-  if (!boosterFail && (config->aiRing == 1 || config->aiFun == 1)) max -= kBoosterRoom;
-  const int allowance = fun::AIBehaviourController::LimitAlgo(min, max, pointIndex + 1);
+  const int min = config->played.aiMinScore;
+  int max = config->played.aiMaxScore;
+  const auto* decisions = dynamic_cast<const AIDecisions*>(aIBehaviourController.get());
+  const bool boosterFail = decisions != nullptr && decisions->spoilsItsBooster();
+  if (!boosterFail && (config->played.aiRing == 1 || config->played.aiFun == 1)) max -= kBoosterRoom;
+  const int allowance = LimitAlgo(min, max, pointIndex + 1);
   return jumpScore < allowance && aiHiddenScore < max;
+}
+
+int AIManager::LimitAlgo(int /*_min*/, int _max, int _jumpNumber) {
+  if (_jumpNumber < 1 || _jumpNumber > kScoredJumps) return 0;
+  return ToNearestTen(static_cast<float>(_jumpNumber * (_max / kShares)));
+}
+
+int AIManager::ToNearestTen(float _number) {
+  const float tens = _number / 10.0f;
+  const float fraction = tens - std::trunc(tens);
+  const float up = 10.0f - 10.0f * fraction;
+  const float rounded = up < 5.0f ? _number + up : _number - 10.0f * fraction;
+  return static_cast<int>(rounded);
 }
 
 void AIManager::StartNewAcrobat() {

@@ -16,10 +16,6 @@
 #include "engine/world.h"
 #include "presentation/camera_script.h"
 
-namespace fun {
-class AIBehaviourController;
-}
-
 namespace jumpers {
 
 class PlayerManager;
@@ -29,8 +25,9 @@ class AIManager : public engine::Behaviour {
   using Behaviour::Behaviour;
 
   engine::Handle<engine::Rigidbody> rb;                              // (scene)
-  engine::Handle<fun::AIBehaviourController> aIBehaviourController;  // (scene)
-  engine::Handle<PlayerManager> playerManager;                       // (scene)
+  // (scene) the AI's decisions (jumpers/ai_decisions.h), made by the fun folder's behaviour controller
+  engine::Handle<engine::Behaviour> aIBehaviourController;
+  engine::Handle<PlayerManager> playerManager;  // (scene)
   bool aiTurn = false;
   // Launch strength handed along; also scales the AI's bounce off a flying saw.
   float force = 0.0f;
@@ -59,6 +56,10 @@ class AIManager : public engine::Behaviour {
   void StartFailAcrobat();
   // Whether the allowance of this jump and the maximum leave room for one more move.
   bool CheckNextAcrobatPermission();
+  // The points the AI's moves may earn in jump `_jumpNumber` (1-based): the five scored jumps share the
+  // maximum 1 : 2 : 3 : 4 : 5, to the nearest ten; `_min` does not enter it.
+  static int LimitAlgo(int _min, int _max, int _jumpNumber);
+  static int ToNearestTen(float _number);
   void SetTurn();
   void StopRotattion();
 

@@ -4,17 +4,17 @@
 
 #include <string>
 
-#include "boosters/scene_names.h"
 #include "engine/input/input.h"
 #include "engine/mesh_shape.h"
 #include "engine/physics/physics.h"
 #include "engine/random.h"
-#include "game_flow/settings_keys.h"
 #include "jumpers/ai_manager.h"
 #include "jumpers/match_link.h"
 #include "jumpers/move_catalogue.h"
 #include "jumpers/take_off.h"
-#include "presentation/sound_names.h"
+#include "vocabulary/scene_names.h"
+#include "vocabulary/settings_keys.h"
+#include "vocabulary/sound_names.h"
 
 namespace jumpers {
 namespace {

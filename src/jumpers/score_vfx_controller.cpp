@@ -8,8 +8,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/world.h"
-#include "game_flow/game_manager.h"
 #include "jumpers/ai_manager.h"
+#include "jumpers/match_link.h"
 #include "jumpers/player_manager.h"
 
 namespace jumpers {
@@ -40,7 +40,7 @@ void ScoreVFXController::SetNewScore() {
   const int points = GetTextDigit();
   const auto* target = scorePoint.get();
   if (target == nullptr) return;
-  auto* director = game_flow::GameManager::instance.get();
+  MatchLink* director = MatchLink::director.get();
   if (target->name == kPlayerScorePoint) {
     if (auto* player = playerManager.get()) {
       player->playerScore += points;

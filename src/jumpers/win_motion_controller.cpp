@@ -1,13 +1,12 @@
 // The end-of-match motion: the failed jumper's throw, the other's victory leap and turn.
 #include "jumpers/win_motion_controller.h"
 
-#include "boosters/scene_names.h"
 #include "engine/animation/parabola_controller.h"
 #include "engine/world.h"
-#include "fun/ai_behaviour_controller.h"
 #include "jumpers/ai_manager.h"
 #include "jumpers/move_catalogue.h"
 #include "jumpers/player_manager.h"
+#include "vocabulary/scene_names.h"
 
 namespace jumpers {
 namespace {

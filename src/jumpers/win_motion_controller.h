@@ -10,10 +10,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 
-namespace fun {
-class AIBehaviourController;
-}
-
 namespace jumpers {
 
 class WinMotionController : public engine::Behaviour {
@@ -24,7 +20,8 @@ class WinMotionController : public engine::Behaviour {
   engine::Handle<engine::GameObject> jumper;  // (scene) the carrier body, hidden until a throw
   float smooth = 1.0f;                        // (scene) rate of the victory turn
   engine::Handle<engine::Animator> anim;      // (scene)
-  engine::Handle<fun::AIBehaviourController> aiBehaviourController;  // (scene) the AI's only
+  // (scene) the AI's only: its decisions (jumpers/ai_decisions.h), switched off as the match ends
+  engine::Handle<engine::Behaviour> aiBehaviourController;
   engine::Handle<engine::CapsuleCollider> capsuleCollider;           // (scene)
   engine::Handle<engine::SphereCollider> sphereCollider;             // (scene)
   engine::Vector3 failJumpForce{0.0f};  // (scene) impulse on the carrier when a failed jumper is thrown

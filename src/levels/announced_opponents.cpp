@@ -1,7 +1,7 @@
 // Reads the announcer's one name table (game_flow::NameGenerator) rather than keeping a copy that could drift.
 #include "levels/announced_opponents.h"
 
-#include "game_flow/shown_names.h"
+#include "vocabulary/shown_names.h"
 
 namespace levels {
 

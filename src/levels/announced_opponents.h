@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game_flow/name_generator.h"
+#include "levels/name_generator.h"
 #include "levels/seeded_random.h"
 
 namespace levels {

@@ -7,10 +7,10 @@
 #include <array>
 #include <vector>
 
-#include "game_flow/settings_keys.h"
 #include "levels/announced_opponents.h"
 #include "levels/level_file.h"
 #include "levels/seeded_random.h"
+#include "vocabulary/settings_keys.h"
 
 namespace levels {
 

@@ -4,15 +4,15 @@
 #include "scene/scene_builder.h"
 
 #include "engine/world.h"
-#include "game_flow/game_config.h"
-#include "scene/boosters_scene.h"
-#include "scene/environment_scene.h"
-#include "scene/fun_panel.h"
-#include "scene/fun_scene.h"
-#include "scene/jumpers_scene.h"
-#include "scene/match_scene.h"
+#include "levels/game_config.h"
+#include "scene/boosters/boosters_scene.h"
+#include "scene/fun/fun_panel.h"
+#include "scene/fun/fun_scene.h"
+#include "scene/jumpers/jumpers_scene.h"
+#include "scene/match/match_scene.h"
+#include "scene/scenery/environment_scene.h"
 #include "scene/sound_table.h"
-#include "scene/unlock_showcase_scene.h"
+#include "scene/tutorial/unlock_showcase_scene.h"
 
 namespace scene {
 

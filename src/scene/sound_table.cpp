@@ -8,8 +8,8 @@
 #include "engine/audio/audio_clip.h"
 #include "fun/fun_types.h"
 #include "presentation/audio_manager.h"
-#include "presentation/sound_names.h"
 #include "scene/sound_values.h"
+#include "vocabulary/sound_names.h"
 
 namespace scene {
 namespace {

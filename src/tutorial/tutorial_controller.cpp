@@ -2,16 +2,16 @@
 // landing help, then the one lesson that applies.
 #include "tutorial/tutorial_controller.h"
 
-#include "boosters/scene_names.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/settings_store.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/world.h"
 #include "game_flow/game_manager.h"
-#include "game_flow/settings_keys.h"
 #include "jumpers/move_catalogue.h"
 #include "jumpers/player_manager.h"
+#include "vocabulary/scene_names.h"
+#include "vocabulary/settings_keys.h"
 
 namespace tutorial {
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/handle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game_flow/settings_keys.h"
+#include "vocabulary/settings_keys.h"
 
 namespace jumpers {
 class PlayerManager;

@@ -5,16 +5,16 @@
 #include <cmath>
 #include <string_view>
 
-#include "boosters/scene_names.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/world.h"
 #include "game_flow/game_manager.h"
-#include "game_flow/settings_keys.h"
 #include "jumpers/body_renderer.h"
 #include "jumpers/move_catalogue.h"
+#include "vocabulary/scene_names.h"
+#include "vocabulary/settings_keys.h"
 
 namespace tutorial {
 namespace {

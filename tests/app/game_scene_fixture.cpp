@@ -5,9 +5,9 @@
 #include "engine/files.h"
 #include "engine/random.h"
 #include "engine/ui/button_script.h"
-#include "game_flow/settings_keys.h"
-#include "scene/acrobat_character.h"
+#include "scene/jumpers/acrobat_character.h"
 #include "scene/scene_builder.h"
+#include "vocabulary/settings_keys.h"
 
 namespace app_testing {
 

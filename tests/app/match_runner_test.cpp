@@ -23,12 +23,12 @@
 #include "engine/settings_store.h"
 #include "engine/world.h"
 #include "game_flow/game_manager.h"
-#include "game_flow/settings_keys.h"
 #include "jumpers/ai_manager.h"
 #include "jumpers/player_manager.h"
-#include "scene/acrobat_character.h"
+#include "scene/jumpers/acrobat_character.h"
 #include "scene/scene_builder.h"
 #include "support/run_seesaw.h"
+#include "vocabulary/settings_keys.h"
 
 namespace {
 

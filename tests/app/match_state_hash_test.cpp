@@ -9,19 +9,19 @@
 #include <string>
 
 #include "app/game_systems.h"
-#include "boosters/scene_names.h"
+#include "autoplay/autoplayer.h"
 #include "engine/files.h"
 #include "engine/random.h"
 #include "engine/settings_store.h"
 #include "engine/ui/button_script.h"
 #include "game_flow/game_manager.h"
-#include "game_flow/settings_keys.h"
 #include "jumpers/ai_manager.h"
-#include "jumpers/autoplayer.h"
 #include "jumpers/player_manager.h"
-#include "scene/acrobat_character.h"
+#include "scene/jumpers/acrobat_character.h"
 #include "scene/scene_builder.h"
 #include "support/test_world.h"
+#include "vocabulary/scene_names.h"
+#include "vocabulary/settings_keys.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ class MatchStateHashTest : public testing_support::WorldTest {
   MatchStateHashTest() {
     engine::setAssetsPath(SEESAW_SOURCE_ASSETS);
     engine::Random::seed(5);
-    app::installHeadlessGame(world, jumpers::makeAutoplayer("careful", 5));
+    app::installHeadlessGame(world, autoplay::makeAutoplayer("careful", 5));
     auto character = scene::loadCharacterController(SEESAW_SOURCE_ASSETS);
     EXPECT_TRUE(character.value) << character.error;
     world.setSceneBuilder([character = character.value](engine::World& w) { scene::buildScene(w, character); });

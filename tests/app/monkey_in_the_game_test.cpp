@@ -2,11 +2,11 @@
 // through the registration and the unlock into a match, and from the result panel into what comes next.
 #include <gtest/gtest.h>
 
+#include "autoplay/autoplayer.h"
 #include "engine/settings_store.h"
 #include "game_flow/game_manager.h"
-#include "game_flow/settings_keys.h"
 #include "game_scene_fixture.h"
-#include "jumpers/autoplayer.h"
+#include "vocabulary/settings_keys.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ class MonkeyInTheGameTest : public app_testing::GameSceneTest {};
 TEST_F(MonkeyInTheGameTest, FromAFreshStoreItRegistersAndStartsAMatchAndLeavesItsResult) {
   // Level 2 with no name yet: the registration comes first, then the start menu.
   loadAt(2);
-  finger->autoplayer = jumpers::makeAutoplayer("monkey", 8);
+  finger->autoplayer = autoplay::makeAutoplayer("monkey", 8);
   ASSERT_TRUE(runFramesUntil([this] { return game_flow::GameManager::instance && director().isStarted; }, 60 * kSecond))
       << "the monkey never got into a match";
   EXPECT_TRUE(engine::settings().hasKey(keys::NAME)) << "the match started without the registration";

@@ -9,14 +9,14 @@
 #include <functional>
 #include <string>
 
+#include "autoplay/autoplayer.h"
 #include "engine/animation/animator.h"
 #include "engine/settings_store.h"
 #include "engine/ui/button_script.h"
 #include "game_flow/game_manager.h"
-#include "game_flow/settings_keys.h"
 #include "game_scene_fixture.h"
-#include "jumpers/autoplayer.h"
 #include "jumpers/player_manager.h"
+#include "vocabulary/settings_keys.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ class PlayedThroughTest : public StuckWatchTest, public testing::WithParamInterf
 
 TEST_P(PlayedThroughTest, AMatchPlayedThroughIsNeverJudgedStill) {
   startMatchAt(GetParam());
-  finger->autoplayer = jumpers::makeAutoplayer("careful", 3);
+  finger->autoplayer = autoplay::makeAutoplayer("careful", 3);
   int judged = 0;
   const bool ended = watchUntil(
       [&] {

@@ -21,10 +21,10 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 #include "engine/world.h"
-#include "game_flow/settings_keys.h"
-#include "scene/match_panels.h"
+#include "scene/match/match_panels.h"
 #include "support/child_process.h"
 #include "support/scratch_folder.h"
+#include "vocabulary/settings_keys.h"
 
 namespace {
 

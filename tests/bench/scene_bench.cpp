@@ -3,11 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include "app/game_systems.h"
+#include "autoplay/autoplayer.h"
 #include "engine/files.h"
 #include "engine/null/memory_settings_store.h"
 #include "engine/world.h"
-#include "jumpers/autoplayer.h"
-#include "scene/acrobat_character.h"
+#include "scene/jumpers/acrobat_character.h"
 #include "scene/scene_builder.h"
 
 namespace {
@@ -24,7 +24,7 @@ void BuildTheSceneRunItsFirstFrameAndTearItDown(benchmark::State& state) {
   const auto character = controller.value;
   for (auto _ : state) {
     engine::World world;
-    app::installHeadlessGame(world, jumpers::makeAutoplayer("careful", 1));
+    app::installHeadlessGame(world, autoplay::makeAutoplayer("careful", 1));
     world.setSceneBuilder([character](engine::World& w) { scene::buildScene(w, character); });
     world.loadScene();
     world.runFrame(1.0f / 60.0f);

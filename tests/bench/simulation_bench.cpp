@@ -9,8 +9,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/world.h"
-#include "scene/acrobat_character.h"
-#include "scene/booster_templates.h"
+#include "scene/boosters/booster_templates.h"
+#include "scene/jumpers/acrobat_character.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <tuple>
 
-#include "support/booster_fixture.h"
 #include "boosters/fly_saw_controller.h"
 #include "engine/animation/animation.h"
 #include "engine/random.h"
 #include "fun/ai_behaviour_controller.h"
 #include "jumpers/move_catalogue.h"
-#include "scene/match_values.h"
+#include "scene/match/match_values.h"
+#include "support/booster_fixture.h"
 
 namespace {
 
@@ -35,12 +35,12 @@ class AIBoosterTest : public booster_testing::BoosterTest {
     player->jumpPlays = 1;
   }
 
-  // The level gives the AI that booster kind, passed at these odds.
+  // The level gives the AI that booster kind, passed at these odds (whole percent).
   void offer(int mode, float successOdds) {
-    config->aiRing = mode == boosters::kRingMode ? 1 : 0;
-    config->aiFlySaw = mode == boosters::kFlySawMode ? 1 : 0;
-    config->aiRingSuccessPossibility = successOdds;
-    config->aiFlySawSuccessPossibility = successOdds;
+    config->played.aiRing = mode == boosters::kRingMode ? 1 : 0;
+    config->played.aiFlySaw = mode == boosters::kFlySawMode ? 1 : 0;
+    config->played.aiRingSuccessPossibility = successOdds;
+    config->played.aiFlySawSuccessPossibility = successOdds;
   }
 
   struct Outcome {
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(AIBooster, AIBoosterGuardTest,
 // Seeds 1 to 8, at even odds: some of them spoil and some pass (checked below), so the play follows both.
 constexpr std::uint32_t kFirstSeed = 1;
 constexpr std::uint32_t kPastLastSeed = 9;
-constexpr float kEvenOdds = 0.5f;
+constexpr float kEvenOdds = 50;  // whole percent, as in a level file
 
 class AIBoosterSeedTest : public AIBoosterTest, public testing::WithParamInterface<std::tuple<int, std::uint32_t>> {};
 
@@ -195,7 +195,7 @@ TEST_F(AIBoosterTest, TheSeedsOfThePlayTestThrowBothASpoilAndAPass) {
 struct Odds {
   const char* name;
   int ring, flySaw, fun;
-  float ringOdds, flySawOdds, funOdds;  // each kind's pass (or catch) odds, 0 to 1
+  float ringOdds, flySawOdds, funOdds;  // each kind's pass (or catch) odds, in whole percent as in a level file
   float spoilShare;
 };
 
@@ -203,14 +203,14 @@ class AIBoosterOddsTest : public AIBoosterTest, public testing::WithParamInterfa
 
 TEST_P(AIBoosterOddsTest, TheAISpoilsAtOneMinusTheOddsOfTheBoosterItIsGiven) {
   const Odds& o = GetParam();
-  config->aiRing = o.ring;
-  config->aiFlySaw = o.flySaw;
-  config->aiFun = o.fun;
-  config->aiRingSuccessPossibility = o.ringOdds;
-  config->aiFlySawSuccessPossibility = o.flySawOdds;
-  config->aiFunPossibility = o.funOdds;
+  config->played.aiRing = o.ring;
+  config->played.aiFlySaw = o.flySaw;
+  config->played.aiFun = o.fun;
+  config->played.aiRingSuccessPossibility = o.ringOdds;
+  config->played.aiFlySawSuccessPossibility = o.flySawOdds;
+  config->played.aiFunPossibility = o.funOdds;
   // A planned crash throws its own dice first; the booster's must not lean on them.
-  config->aiFailPossibility = 0.5f;
+  config->played.aiFailPossibility = 50;
   constexpr int kSeeds = 4000;
   int spoils = 0;
   for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
@@ -225,12 +225,12 @@ TEST_P(AIBoosterOddsTest, TheAISpoilsAtOneMinusTheOddsOfTheBoosterItIsGiven) {
 // A level gives the AI one booster kind; when it sets more than one flag the later one (rings, then the
 // saw, then the funny objects) is the kind whose odds count.
 INSTANTIATE_TEST_SUITE_P(AIBooster, AIBoosterOddsTest,
-                         testing::Values(Odds{"RingsPassedSevenTimesInTen", 1, 0, 0, 0.7f, 0.0f, 0.0f, 0.3f},
-                                         Odds{"FlySawPassedFourTimesInTen", 0, 1, 0, 0.0f, 0.4f, 0.0f, 0.6f},
-                                         Odds{"FlySawAlwaysPassed", 0, 1, 0, 0.0f, 1.0f, 0.0f, 0.0f},
-                                         Odds{"FlySawNeverPassed", 0, 1, 0, 0.0f, 0.0f, 0.0f, 1.0f},
-                                         Odds{"TheSawsOddsOverTheRings", 1, 1, 0, 1.0f, 0.0f, 0.0f, 1.0f},
-                                         Odds{"TheFunnyObjectsOddsOverTheSaws", 0, 1, 1, 0.0f, 0.0f, 1.0f, 0.0f}),
+                         testing::Values(Odds{"RingsPassedSevenTimesInTen", 1, 0, 0, 70, 0, 0, 0.3f},
+                                         Odds{"FlySawPassedFourTimesInTen", 0, 1, 0, 0, 40, 0, 0.6f},
+                                         Odds{"FlySawAlwaysPassed", 0, 1, 0, 0, 100, 0, 0.0f},
+                                         Odds{"FlySawNeverPassed", 0, 1, 0, 0, 0, 0, 1.0f},
+                                         Odds{"TheSawsOddsOverTheRings", 1, 1, 0, 100, 0, 0, 1.0f},
+                                         Odds{"TheFunnyObjectsOddsOverTheSaws", 0, 1, 1, 0, 0, 100, 0.0f}),
                          [](const testing::TestParamInfo<Odds>& info) { return std::string(info.param.name); });
 
 }  // namespace

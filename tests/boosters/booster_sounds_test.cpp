@@ -11,10 +11,10 @@
 #include "engine/animation/animation.h"
 #include "engine/physics/collider.h"
 #include "jumpers/move_catalogue.h"
-#include "presentation/sound_names.h"
-#include "scene/match_values.h"
+#include "scene/match/match_values.h"
 #include "support/booster_fixture.h"
 #include "support/table_sounds.h"
+#include "vocabulary/sound_names.h"
 
 namespace {
 

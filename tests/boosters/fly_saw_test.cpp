@@ -7,12 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include "support/booster_fixture.h"
 #include "boosters/fly_saw_controller.h"
 #include "engine/animation/animation.h"
-#include "game_flow/settings_keys.h"
 #include "jumpers/move_catalogue.h"
-#include "scene/match_values.h"
+#include "scene/match/match_values.h"
+#include "support/booster_fixture.h"
+#include "vocabulary/settings_keys.h"
 
 namespace {
 

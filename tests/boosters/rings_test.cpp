@@ -3,13 +3,13 @@
 // the camera until the group ends.
 #include <gtest/gtest.h>
 
-#include "support/booster_fixture.h"
 #include "boosters/ring_controller.h"
 #include "boosters/ring_exit_detector.h"
 #include "boosters/rings_parent_controller.h"
 #include "engine/physics/collider.h"
-#include "game_flow/settings_keys.h"
 #include "jumpers/move_catalogue.h"
+#include "support/booster_fixture.h"
+#include "vocabulary/settings_keys.h"
 
 namespace {
 

@@ -49,19 +49,19 @@ class SpawnerTest : public booster_testing::BoosterTest {
     const int saw = mode == boosters::kFlySawMode ? 1 : 0;
     const int fun = mode == boosters::kFunMode ? 1 : 0;
     if (who == Who::Player) {
-      config->playerRing = ring;
-      config->playerFlySaw = saw;
-      config->playerFun = fun;
-      config->playerFirstFunType = funTypes[0];
-      config->playerSecondFunType = funTypes[1];
-      config->playerThirdFunType = funTypes[2];
+      config->played.playerRing = ring;
+      config->played.playerFlySaw = saw;
+      config->played.playerFun = fun;
+      config->played.playerFirstFunType = funTypes[0];
+      config->played.playerSecondFunType = funTypes[1];
+      config->played.playerThirdFunType = funTypes[2];
     } else {
-      config->aiRing = ring;
-      config->aiFlySaw = saw;
-      config->aiFun = fun;
-      config->aiFirstFunType = funTypes[0];
-      config->aiSecondFunType = funTypes[1];
-      config->aiThirdFunType = funTypes[2];
+      config->played.aiRing = ring;
+      config->played.aiFlySaw = saw;
+      config->played.aiFun = fun;
+      config->played.aiFirstFunType = funTypes[0];
+      config->played.aiSecondFunType = funTypes[1];
+      config->played.aiThirdFunType = funTypes[2];
     }
   }
 

@@ -12,12 +12,12 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "fun/fun_types.h"
-#include "game_flow/settings_keys.h"
 #include "jumpers/body_renderer.h"
 #include "jumpers/move_catalogue.h"
 #include "presentation/audio_manager.h"
 #include "presentation/camera_script.h"
 #include "support/booster_fixture.h"
+#include "vocabulary/settings_keys.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "fun/fun_controller.h"
 #include "fun/three_funny_objects.h"
 #include "presentation/camera_script.h"
-#include "scene/fun_panel.h"
+#include "scene/fun/fun_panel.h"
 #include "support/jumper_fixture.h"
 
 namespace {

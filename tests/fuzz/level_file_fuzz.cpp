@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "fun/ai_behaviour_controller.h"
-#include "game_flow/level_file_reading.h"
+#include "jumpers/ai_manager.h"
+#include "levels/level_file_reading.h"
 #include "levels/level_rules.h"
 
 namespace {
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!sane) std::abort();
   // The AI keeps 100 of its maximum free for a booster, then caps each of its five scored jumps.
   for (int jump = 1; jump <= 5; ++jump) {
-    fun::AIBehaviourController::LimitAlgo(level->aiMinScore, level->aiMaxScore - 100, jump);
+    jumpers::AIManager::LimitAlgo(level->aiMinScore, level->aiMaxScore - 100, jump);
   }
   return 0;
 }

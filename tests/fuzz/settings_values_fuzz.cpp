@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "engine/sqlite/sqlite_settings_store.h"
-#include "game_flow/settings_keys.h"
 #include "support/scratch_folder.h"
+#include "vocabulary/settings_keys.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "engine/random.h"
 #include "engine/ui/image.h"
-#include "game_flow/name_generator.h"
-#include "game_flow/settings_keys.h"
+#include "levels/name_generator.h"
 #include "match_fixture.h"
+#include "vocabulary/settings_keys.h"
 
 namespace {
 

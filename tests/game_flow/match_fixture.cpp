@@ -19,12 +19,12 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
-#include "game_flow/game_config.h"
-#include "game_flow/settings_keys.h"
+#include "levels/game_config.h"
 #include "presentation/audio_manager.h"
 #include "presentation/camera_script.h"
-#include "scene/environment_scene.h"
-#include "scene/jumpers_scene.h"
+#include "scene/jumpers/jumpers_scene.h"
+#include "scene/scenery/environment_scene.h"
+#include "vocabulary/settings_keys.h"
 
 namespace flow_testing {
 namespace {

@@ -15,7 +15,7 @@
 #include "jumpers/ai_manager.h"
 #include "jumpers/player_manager.h"
 #include "jumpers/win_motion_controller.h"
-#include "scene/match_scene.h"
+#include "scene/match/match_scene.h"
 #include "support/test_world.h"
 
 namespace flow_testing {

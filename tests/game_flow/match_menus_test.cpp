@@ -18,11 +18,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"
-#include "game_flow/settings_keys.h"
 #include "match_fixture.h"
 #include "presentation/audio_manager.h"
-#include "scene/match_pictures.h"
+#include "scene/match/match_pictures.h"
 #include "support/scratch_folder.h"
+#include "vocabulary/settings_keys.h"
 
 namespace {
 

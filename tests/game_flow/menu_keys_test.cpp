@@ -9,8 +9,8 @@
 #include "engine/input/input.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/ui_rect.h"
-#include "game_flow/settings_keys.h"
 #include "match_fixture.h"
+#include "vocabulary/settings_keys.h"
 
 namespace {
 

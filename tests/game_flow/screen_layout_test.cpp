@@ -17,11 +17,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/ui_system.h"
-#include "game_flow/settings_keys.h"
 #include "match_fixture.h"
-#include "scene/loading_caption.h"
-#include "scene/match_values.h"
+#include "scene/match/loading_caption.h"
+#include "scene/match/match_values.h"
 #include "support/screen_reading.h"
+#include "vocabulary/settings_keys.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "game_flow/game_manager.h"
 #include "jumpers/move_catalogue.h"
-#include "scene/match_values.h"
-#include "scene/unlock_pictures.h"
+#include "scene/match/match_values.h"
+#include "scene/match/unlock_pictures.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The acrobat rig the clips pose: its bones and joints, its size, and what the renderer is given to draw.
-#include "scene/acrobat_rig.h"
+#include "scene/jumpers/acrobat_rig.h"
 
 #include <gtest/gtest.h>
 

@@ -7,11 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include "boosters/scene_names.h"
 #include "engine/random.h"
 #include "fun/ai_behaviour_controller.h"
-#include "support/jumper_fixture.h"
+#include "jumpers/ai_manager.h"
 #include "jumpers/move_catalogue.h"
+#include "support/jumper_fixture.h"
+#include "vocabulary/scene_names.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ class LimitAlgoTest : public testing::TestWithParam<CapCase> {};
 
 TEST_P(LimitAlgoTest, SharesTheMaximumOneToFiveOverTheFirstFiveJumps) {
   const CapCase& c = GetParam();
-  EXPECT_EQ(AIBehaviourController::LimitAlgo(c.min, c.max, c.jump), c.cap) << "max " << c.max << ", jump " << c.jump;
+  EXPECT_EQ(jumpers::AIManager::LimitAlgo(c.min, c.max, c.jump), c.cap) << "max " << c.max << ", jump " << c.jump;
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedExample, LimitAlgoTest,
@@ -43,7 +44,7 @@ TEST(ToNearestTen, RoundsToTheNearestTenWithHalvesGoingDownAndNegativesTowardZer
   const std::vector<std::pair<float, int>> cases{{25, 20},   {26, 30},   {0, 0},    {330, 330}, {15, 10},
                                                  {16, 20},   {14, 10},   {66, 70},  {132, 130}, {198, 200},
                                                  {-15, -10}, {-16, -10}, {-20, -20}};
-  for (const auto& [number, rounded] : cases) EXPECT_EQ(AIBehaviourController::ToNearestTen(number), rounded) << number;
+  for (const auto& [number, rounded] : cases) EXPECT_EQ(jumpers::AIManager::ToNearestTen(number), rounded) << number;
 }
 
 TEST(ToNearestTen, AgreesWithTheWholeNumberRuleOverTheScoresRange) {
@@ -53,7 +54,7 @@ TEST(ToNearestTen, AgreesWithTheWholeNumberRuleOverTheScoresRange) {
     return remainder <= 5 ? x - remainder : x - remainder + 10;
   };
   for (int x = -1000; x <= 20000; ++x) {
-    ASSERT_EQ(AIBehaviourController::ToNearestTen(static_cast<float>(x)), wholeRule(x)) << x;
+    ASSERT_EQ(jumpers::AIManager::ToNearestTen(static_cast<float>(x)), wholeRule(x)) << x;
   }
 }
 
@@ -79,7 +80,7 @@ class AIBehaviourTest : public jumper_testing::JumperTest {
 };
 
 TEST_F(AIBehaviourTest, PlansACrashExactlyWhenTheMatchsDrawIsBelowThePossibility) {
-  config->aiFailPossibility = 0.5f;
+  config->played.aiFailPossibility = 50;
   int planned = 0;
   for (std::uint32_t seed = 1; seed <= 200; ++seed) {
     const float draw = crashDrawOf(seed);
@@ -103,14 +104,14 @@ TEST_F(AIBehaviourTest, ACertainCrashFallsOnEachOfJumpsThreeToFiveAndANullOneNev
   std::set<int> jumps;
   for (std::uint32_t seed = 1; seed <= 60; ++seed) {
     engine::Random::seed(seed);
-    config->aiFailPossibility = 1.0f;
+    config->played.aiFailPossibility = 100;
     AIBehaviourController certain(*parts.ai);
     certain.Start();
     EXPECT_TRUE(certain.isGameFail);
     jumps.insert(certain.failJumpIndex);
 
     engine::Random::seed(seed);
-    config->aiFailPossibility = 0.0f;
+    config->played.aiFailPossibility = 0;
     AIBehaviourController never(*parts.ai);
     never.Start();
     EXPECT_FALSE(never.isGameFail);
@@ -119,17 +120,17 @@ TEST_F(AIBehaviourTest, ACertainCrashFallsOnEachOfJumpsThreeToFiveAndANullOneNev
 }
 
 TEST_F(AIBehaviourTest, WithRingAndFunTogetherTheBoosterPlanUsesTheFunPossibility) {
-  config->aiRing = 1;
-  config->aiFun = 1;
-  config->aiRingSuccessPossibility = 0.0f;
-  config->aiFunPossibility = 1.0f;
+  config->played.aiRing = 1;
+  config->played.aiFun = 1;
+  config->played.aiRingSuccessPossibility = 0;
+  config->played.aiFunPossibility = 100;
   for (std::uint32_t seed = 1; seed <= 50; ++seed) {
     engine::Random::seed(seed);
     AIBehaviourController fresh(*parts.ai);
     fresh.Start();
     EXPECT_FALSE(fresh.isBoosterFail) << "a certain fun success never spoils";
   }
-  config->aiFunPossibility = 0.0f;
+  config->played.aiFunPossibility = 0;
   for (std::uint32_t seed = 1; seed <= 50; ++seed) {
     engine::Random::seed(seed);
     AIBehaviourController fresh(*parts.ai);
@@ -266,7 +267,7 @@ class PlannedJumpTest : public AIBehaviourTest {
     runFrames(3);
     // A small allowance (30 on jump 3) is spent on the way up, so no ordinary move still runs low in the
     // fall and the twist starts at once.
-    config->aiMaxScore = 150;
+    config->played.aiMaxScore = 150;
     decisions->isGameFail = true;
     decisions->failJumpIndex = 3;
     player->jumpPlays = plays;
@@ -295,7 +296,7 @@ TEST_F(PlannedJumpTest, UnpressedThePlannedJumpLandsCleanlyAndHandsNoWin) {
 TEST_F(AIBehaviourTest, WithoutACrashTheSameJumpLandsCleanly) {
   showJumpers();
   runFrames(3);
-  config->aiMaxScore = 1000;
+  config->played.aiMaxScore = 1000;
   decisions->isGameFail = false;
   ai->pointIndex = 2;
   ai->Jump(1000.0f);

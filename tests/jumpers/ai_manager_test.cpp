@@ -7,8 +7,8 @@
 
 #include "engine/physics/collider.h"
 #include "fun/ai_behaviour_controller.h"
-#include "game_flow/level_file_reading.h"
 #include "jumpers/move_catalogue.h"
+#include "levels/level_file_reading.h"
 #include "levels/level_rules.h"
 #include "support/jumper_fixture.h"
 
@@ -42,9 +42,9 @@ class AllowanceTest : public AIManagerTest, public testing::WithParamInterface<A
 
 TEST_P(AllowanceTest, PermitsAMoveWhileTheJumpAndTheMatchHaveRoom) {
   const AllowanceCase& c = GetParam();
-  config->aiMaxScore = c.maxScore;
-  config->aiRing = c.ring;
-  config->aiFun = c.fun;
+  config->played.aiMaxScore = c.maxScore;
+  config->played.aiRing = c.ring;
+  config->played.aiFun = c.fun;
   parts.aiBehaviourController->isBoosterFail = c.boosterFail;
   ai->pointIndex = c.pointIndex;
   runFor(5.5f);
@@ -91,15 +91,15 @@ TEST_F(AIManagerTest, ALevelFilesLowestScoreLimitPlaysTheLevelRulesBandWithABoos
         std::string(R"({"aiName": "Pip", )") + c.booster + R"(, "aiMinScore": -2147483648, "aiMaxScore": -2147483648})",
         7);
     ASSERT_TRUE(level);
-    config->aiRing = level->config.aiRing;
-    config->aiFun = level->config.aiFun;
-    config->aiMinScore = level->config.aiMinScore;
-    config->aiMaxScore = level->config.aiMaxScore;
-    EXPECT_EQ(config->aiMaxScore, levels::aiMaxScore(7, levels::Booster::None, c.rules)) << c.booster;
+    config->played.aiRing = level->config.aiRing;
+    config->played.aiFun = level->config.aiFun;
+    config->played.aiMinScore = level->config.aiMinScore;
+    config->played.aiMaxScore = level->config.aiMaxScore;
+    EXPECT_EQ(config->played.aiMaxScore, levels::aiMaxScore(7, levels::Booster::None, c.rules)) << c.booster;
     ai->pointIndex = 4;
     ai->aiHiddenScore = 0;
     EXPECT_TRUE(ai->CheckNextAcrobatPermission()) << c.booster << ": the fifth jump has room";
-    ai->aiHiddenScore = config->aiMaxScore - 100;
+    ai->aiHiddenScore = config->played.aiMaxScore - 100;
     EXPECT_FALSE(ai->CheckNextAcrobatPermission()) << c.booster << ": the room kept for the booster is left free";
   }
 }
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<AILandingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AIManagerTest, ItTakesOffWithAMoveAndDrawsFromAllTwelveWithoutRepeats) {
-  config->aiMaxScore = 100000;
+  config->played.aiMaxScore = 100000;
   std::set<int> seen;
   int previous = 0;
   for (int draw = 0; draw < 300; ++draw) {
@@ -207,7 +207,7 @@ TEST_F(AIManagerTest, ItTakesOffWithAMoveAndDrawsFromAllTwelveWithoutRepeats) {
 }
 
 TEST_F(AIManagerTest, AFlightPlaysMovesOnTheWayUpAndLandsCleanly) {
-  config->aiMaxScore = 1000;
+  config->played.aiMaxScore = 1000;
   ai->Jump(1000.0f);
   ASSERT_TRUE(runUntil([&] { return !jumpers::isNonMoveState(ai->anim->currentStateName()); }, 0.3f))
       << "the first move starts with the take-off";

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/mesh_shape.h"
-#include "scene/acrobat_character.h"
-#include "scene/acrobat_rig.h"
+#include "scene/jumpers/acrobat_character.h"
+#include "scene/jumpers/acrobat_rig.h"
 #include "support/jumper_fixture.h"
 #include "support/test_world.h"
 

@@ -11,7 +11,7 @@
 #include "engine/animation/animation_system.h"
 #include "engine/animation/animator.h"
 #include "jumpers/move_catalogue.h"
-#include "scene/acrobat_rig.h"
+#include "scene/jumpers/acrobat_rig.h"
 #include "support/test_world.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/animation/animation_system.h"
 #include "engine/files.h"
 #include "engine/physics/physics.h"
-#include "scene/acrobat_character.h"
-#include "scene/character_demo.h"
+#include "scene/jumpers/acrobat_character.h"
+#include "scene/jumpers/character_demo.h"
 #include "support/test_world.h"
 
 namespace {

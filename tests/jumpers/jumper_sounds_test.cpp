@@ -8,11 +8,11 @@
 #include <string_view>
 
 #include "engine/physics/collider.h"
-#include "game_flow/settings_keys.h"
 #include "jumpers/move_catalogue.h"
-#include "presentation/sound_names.h"
 #include "support/jumper_fixture.h"
 #include "support/table_sounds.h"
+#include "vocabulary/settings_keys.h"
+#include "vocabulary/sound_names.h"
 
 namespace {
 

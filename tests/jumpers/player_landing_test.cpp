@@ -4,9 +4,9 @@
 
 #include "engine/mesh_shape.h"
 #include "engine/physics/collider.h"
-#include "game_flow/settings_keys.h"
-#include "support/jumper_fixture.h"
 #include "jumpers/move_catalogue.h"
+#include "support/jumper_fixture.h"
+#include "vocabulary/settings_keys.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/random.h"
-#include "game_flow/settings_keys.h"
-#include "support/jumper_fixture.h"
 #include "jumpers/move_catalogue.h"
+#include "support/jumper_fixture.h"
+#include "vocabulary/settings_keys.h"
 
 namespace {
 

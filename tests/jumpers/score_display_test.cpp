@@ -7,9 +7,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "jumpers/float_extensions.h"
-#include "support/jumper_fixture.h"
 #include "jumpers/score_canvas_controller.h"
-#include "scene/jumper_values.h"
+#include "scene/jumpers/jumper_values.h"
+#include "support/jumper_fixture.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // higher, the jumpers stay over their ends, and the autoplayer's careful finger flies a clean jump.
 #include <gtest/gtest.h>
 
-#include "game_flow/settings_keys.h"
-#include "jumpers/autoplayer.h"
+#include "autoplay/autoplayer.h"
 #include "support/jumper_fixture.h"
+#include "vocabulary/settings_keys.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ TEST_F(SeeSawFlightTest, ASidewaysPushIsTakenBackAtTheNextStep) {
 }
 
 TEST_F(SeeSawFlightTest, TheCarefulFingerScoresMovesAndLandsCleanly) {
-  engine::Input::install(world, jumpers::makeAutoplayer("careful", 7));
+  engine::Input::install(world, autoplay::makeAutoplayer("careful", 7));
   for (int flight = 0; flight < 3; ++flight) {
     const int before = player->playerHiddenScore;
     player->Jump(1000.0f);
@@ -89,8 +89,8 @@ TEST_F(SeeSawFlightTest, TheCarefulFingerScoresMovesAndLandsCleanly) {
 }
 
 TEST(Autoplayer, KnowsItsFourModesOnly) {
-  for (const char* mode : {"careful", "greedy", "random", "idle"}) EXPECT_NE(jumpers::makeAutoplayer(mode, 1), nullptr) << mode;
-  for (const char* mode : {"", "Careful", "lazy"}) EXPECT_EQ(jumpers::makeAutoplayer(mode, 1), nullptr) << mode;
+  for (const char* mode : {"careful", "greedy", "random", "idle"}) EXPECT_NE(autoplay::makeAutoplayer(mode, 1), nullptr) << mode;
+  for (const char* mode : {"", "Careful", "lazy"}) EXPECT_EQ(autoplay::makeAutoplayer(mode, 1), nullptr) << mode;
 }
 
 }  // namespace

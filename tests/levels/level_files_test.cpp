@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "boosters/rings_parent_controller.h"
-#include "game_flow/level_file_reading.h"
-#include "game_flow/name_generator.h"
+#include "levels/level_file_reading.h"
 #include "levels/level_rules.h"
 #include "levels/level_sequence.h"
+#include "levels/name_generator.h"
 #include "support/scratch_folder.h"
 
 namespace {

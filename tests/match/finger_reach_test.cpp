@@ -16,10 +16,10 @@
 #include "engine/ui/button_script.h"
 #include "engine/ui/ui_rect.h"
 #include "game_flow/game_manager.h"
-#include "game_flow/settings_keys.h"
-#include "scene/acrobat_character.h"
+#include "scene/jumpers/acrobat_character.h"
 #include "scene/scene_builder.h"
 #include "support/test_world.h"
+#include "vocabulary/settings_keys.h"
 
 namespace {
 

@@ -7,19 +7,19 @@
 
 #include "app/booster_watch.h"
 #include "app/game_systems.h"
+#include "autoplay/autoplayer.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/null/null_audio_backend.h"
 #include "engine/random.h"
 #include "engine/world.h"
-#include "fun/ai_behaviour_controller.h"
 #include "game_flow/game_manager.h"
-#include "game_flow/settings_keys.h"
+#include "jumpers/ai_decisions.h"
 #include "jumpers/ai_manager.h"
-#include "jumpers/autoplayer.h"
 #include "jumpers/player_manager.h"
-#include "scene/acrobat_character.h"
+#include "scene/jumpers/acrobat_character.h"
 #include "scene/scene_builder.h"
+#include "vocabulary/settings_keys.h"
 
 namespace match_testing {
 
@@ -46,7 +46,7 @@ JumperMatchResult playJumperMatch(int level, const std::string& mode, std::uint3
   {
     engine::World world;
     engine::installNullAudio(world);
-    app::installHeadlessGame(world, jumpers::makeAutoplayer(mode, seed));
+    app::installHeadlessGame(world, autoplay::makeAutoplayer(mode, seed));
     world.setSceneBuilder([](engine::World& w) { scene::buildScene(w, controller.value); });
     world.loadScene();
     int lastAIJump = 0;
@@ -98,7 +98,9 @@ JumperMatchResult playJumperMatch(int level, const std::string& mode, std::uint3
         result.aiJumps = ai->pointIndex;
         result.aiFailed = ai->isFailed;
         if (ai->isFailed) result.aiCrashJump = lastAIJump;
-        if (const auto* dice = ai->aIBehaviourController.get()) result.aiBoosterFail = dice->isBoosterFail;
+        if (const auto* dice = dynamic_cast<const jumpers::AIDecisions*>(ai->aIBehaviourController.get())) {
+          result.aiBoosterFail = dice->spoilsItsBooster();
+        }
       }
       result.failPanelShown = director->failMenuPanel && director->failMenuPanel->activeInHierarchy();
       result.winPanelShown = director->winMenuPanel && director->winMenuPanel->activeInHierarchy();

@@ -13,8 +13,8 @@
 
 #include "engine/null/memory_settings_store.h"
 #include "engine/settings_store.h"
-#include "game_flow/settings_keys.h"
 #include "match/jumper_match_harness.h"
+#include "vocabulary/settings_keys.h"
 
 namespace {
 

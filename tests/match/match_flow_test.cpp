@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/game_systems.h"
+#include "autoplay/autoplayer.h"
 #include "engine/analytics/analytics.h"
 #include "engine/files.h"
 #include "engine/input/input.h"
@@ -15,17 +16,16 @@
 #include "engine/ui/button_script.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
-#include "game_flow/game_config.h"
 #include "game_flow/game_manager.h"
-#include "game_flow/name_generator.h"
-#include "game_flow/settings_keys.h"
 #include "jumpers/ai_manager.h"
-#include "jumpers/autoplayer.h"
 #include "jumpers/player_manager.h"
+#include "levels/game_config.h"
 #include "levels/level_sequence.h"
-#include "scene/acrobat_character.h"
+#include "levels/name_generator.h"
+#include "scene/jumpers/acrobat_character.h"
 #include "scene/scene_builder.h"
 #include "support/test_world.h"
+#include "vocabulary/settings_keys.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ class MatchFlowTest : public testing_support::WorldTest {
   // scores each frame until the director has decided: it waits for both jumpers to stand on the see-saw.
   // The finger is taken away at the end, so only the test presses the result's buttons.
   void playToTheEnd(int playerHiddenScore, int aiHiddenScore) {
-    engine::Input::install(world, jumpers::makeAutoplayer("careful", 11));
+    engine::Input::install(world, autoplay::makeAutoplayer("careful", 11));
     runFrames(60 * 3);
     director().currentTime = 0.5f;
     for (int frame = 0; frame < 60 * 30 && !director().isGameEnd; ++frame) {
@@ -154,7 +154,7 @@ TEST_F(MatchFlowTest, PlayStartsAMatchAndAJumperTakesOff) {
 TEST_F(MatchFlowTest, GoingAwayMidMatchPausesItAndComingBackWaitsForResume) {
   engine::settings().setString(keys::NAME, "Ada");
   startAt(30);
-  engine::Input::install(world, jumpers::makeAutoplayer("careful", 11));
+  engine::Input::install(world, autoplay::makeAutoplayer("careful", 11));
   press("Play Button");
   runFrames(90);
   ASSERT_TRUE(director().isStarted);
@@ -266,7 +266,7 @@ TEST_F(MatchFlowTest, TheRandomFingerLiftsOnceTheMatchIsDecided) {
   startAt(30);
   press("Play Button");
   playToTheEnd(300, 300);
-  engine::Input::install(world, jumpers::makeAutoplayer("random", 3));
+  engine::Input::install(world, autoplay::makeAutoplayer("random", 3));
   int heldFrames = 0;
   for (int frame = 0; frame < 60 * 10; ++frame) {
     runFrames(1);
@@ -299,8 +299,8 @@ TEST_F(MatchFlowTest, WinsGoOnPastTheLastLevelFileWithLevelsMadeByTheSameRules) 
     ASSERT_TRUE(director().isStarted) << "level " << level + 1 << " never started";
     EXPECT_EQ(last("level_start").intValue("level"), level + 1);
     ASSERT_TRUE(game_flow::GameConfig::instance);
-    EXPECT_EQ(game_flow::GameConfig::instance->aiName, levels::generatedLevel(level + 1).aiName);
-    EXPECT_GT(game_flow::GameConfig::instance->aiMaxScore, 0);
+    EXPECT_EQ(game_flow::GameConfig::instance->played.aiName, levels::generatedLevel(level + 1).aiName);
+    EXPECT_GT(game_flow::GameConfig::instance->played.aiMaxScore, 0);
   }
 }
 

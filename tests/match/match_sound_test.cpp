@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/game_systems.h"
-#include "boosters/scene_names.h"
+#include "autoplay/autoplayer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/files.h"
@@ -23,15 +23,15 @@
 #include "engine/settings_store.h"
 #include "engine/world.h"
 #include "game_flow/game_manager.h"
-#include "game_flow/settings_keys.h"
 #include "jumpers/ai_manager.h"
-#include "jumpers/autoplayer.h"
 #include "jumpers/move_catalogue.h"
 #include "jumpers/player_manager.h"
 #include "presentation/audio_manager.h"
-#include "presentation/sound_names.h"
-#include "scene/acrobat_character.h"
+#include "scene/jumpers/acrobat_character.h"
 #include "scene/scene_builder.h"
+#include "vocabulary/scene_names.h"
+#include "vocabulary/settings_keys.h"
+#include "vocabulary/sound_names.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ class MatchSoundTest : public testing::Test {
     engine::setAssetsPath(SEESAW_SOURCE_ASSETS);
     static const auto controller = scene::loadCharacterController(SEESAW_SOURCE_ASSETS);
     ASSERT_TRUE(controller) << controller.error;
-    app::installHeadlessGame(world, jumpers::makeAutoplayer("careful", 1));
+    app::installHeadlessGame(world, autoplay::makeAutoplayer("careful", 1));
     backend = engine::audioBackendOf(world);
     audio = dynamic_cast<engine::NullAudioBackend*>(backend.get());
     ASSERT_NE(audio, nullptr) << "a headless game plays through the silent backend";

@@ -11,9 +11,9 @@
 
 #include "engine/audio/audio_clip.h"
 #include "presentation/audio_manager.h"
-#include "presentation/sound_names.h"
 #include "support/table_sounds.h"
 #include "support/test_world.h"
+#include "vocabulary/sound_names.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <set>
 
 #include "engine/sdl/sdl_picture.h"
-#include "game_flow/environment_style.h"
-#include "scene/palettes.h"
+#include "levels/environment_style.h"
+#include "scene/scenery/palettes.h"
 #include "support/run_seesaw.h"
 
 namespace {

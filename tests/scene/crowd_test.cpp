@@ -1,6 +1,6 @@
 // The crowd: its animation data fits its figures, it keeps changing idles through a match, and it sits
 // where it never hides the jumpers or gets in their way.
-#include "scene/crowd.h"
+#include "scene/scenery/crowd.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include "engine/random.h"
 #include "environment_fixture.h"
 #include "presentation/spectator_controller.h"
-#include "scene/acrobat_rig.h"
-#include "scene/jumper_values.h"
+#include "scene/jumpers/acrobat_rig.h"
+#include "scene/jumpers/jumper_values.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/null/recording_ui_painter.h"
 #include "engine/render/render_scene.h"
 #include "engine/ui/ui_system.h"
-#include "scene/environment_scene.h"
+#include "scene/scenery/environment_scene.h"
 #include "support/test_world.h"
 
 namespace scene_testing {

@@ -11,7 +11,7 @@
 #include "engine/ui/pictures.h"
 #include "engine/ui/ui_rect.h"
 #include "environment_fixture.h"
-#include "scene/palettes.h"
+#include "scene/scenery/palettes.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // however the clip moves it, the stand-ins face the camera from either lane, the twins keep dancing without
 // filling the log, the puffs take themselves away, and the painted costumes close round a limb without a
 // seam.
-#include "scene/fun_props.h"
+#include "scene/fun/fun_props.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@
 #include "engine/animation/animation_system.h"
 #include "engine/animation/animator.h"
 #include "engine/render/materials.h"
-#include "scene/acrobat_character.h"
-#include "scene/acrobat_rig.h"
-#include "scene/fun_textures.h"
+#include "scene/fun/fun_textures.h"
+#include "scene/jumpers/acrobat_character.h"
+#include "scene/jumpers/acrobat_rig.h"
 #include "support/test_world.h"
 
 namespace {

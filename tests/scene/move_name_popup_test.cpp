@@ -1,6 +1,6 @@
 // A move's name shows over its jumper from the moment the move starts, for a second of real time, however
 // slow the world runs; the poses that are not moves show nothing.
-#include "scene/move_name_popup.h"
+#include "scene/jumpers/move_name_popup.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
-#include "scene/acrobat_character.h"
+#include "scene/jumpers/acrobat_character.h"
 #include "support/test_world.h"
 
 namespace {

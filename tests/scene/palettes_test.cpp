@@ -1,6 +1,6 @@
 // The palettes of the times of day: every band looks clearly different from its neighbours, and read from
 // the first levels to the last they go from a bright morning through a warm sunset to night.
-#include "scene/palettes.h"
+#include "scene/scenery/palettes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // A result panel comes in after the end-of-match motion has been seen, on real time, whatever the game's
 // time scale, and again from nothing each time it is shown.
-#include "scene/panel_entrance.h"
+#include "scene/match/panel_entrance.h"
 
 #include <gtest/gtest.h>
 

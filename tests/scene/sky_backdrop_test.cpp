@@ -1,12 +1,12 @@
 // The sky keeps up with the level's style: the clear colour is the fog's, and the sky elements take the
 // light's colour and show or fade with the daylight, whichever one the match director shows.
-#include "scene/sky_backdrop.h"
+#include "scene/scenery/sky_backdrop.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/render/render_settings.h"
 #include "environment_fixture.h"
-#include "scene/palettes.h"
+#include "scene/scenery/palettes.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_layout.h"
 #include "environment_fixture.h"
-#include "scene/match_panels.h"
+#include "scene/match/match_panels.h"
 #include "support/screen_reading.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "presentation/camera_script.h"
-#include "scene/boosters_scene.h"
+#include "scene/boosters/boosters_scene.h"
 #include "support/jumper_fixture.h"
 
 namespace booster_testing {

@@ -7,8 +7,8 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_system.h"
-#include "scene/acrobat_character.h"
-#include "scene/environment_scene.h"
+#include "scene/jumpers/acrobat_character.h"
+#include "scene/scenery/environment_scene.h"
 
 namespace jumper_testing {
 
@@ -40,13 +40,14 @@ JumperTest::JumperTest() {
   configObject.setActive(false);
   config = &configObject.addComponent<game_flow::GameConfig>();
   game_flow::GameConfig::instance = config;
-  config->aiMinScore = 90;
-  config->aiMaxScore = 150;
+  config->played.aiMinScore = 90;
+  config->played.aiMaxScore = 150;
 
   engine::GameObject& directorObject = world.createObject("Game Manager");
   directorObject.setActive(false);
   director = &directorObject.addComponent<game_flow::GameManager>();
   game_flow::GameManager::instance = director;
+  jumpers::MatchLink::director = director;
   director->playerManager = player;
   director->aiManager = ai;
   director->isStarted = true;
@@ -54,6 +55,7 @@ JumperTest::JumperTest() {
 
 JumperTest::~JumperTest() {
   game_flow::GameManager::instance = nullptr;
+  jumpers::MatchLink::director = nullptr;
   game_flow::GameConfig::instance = nullptr;
 }
 

@@ -8,9 +8,9 @@
 
 #include "engine/animation/animator_controller.h"
 #include "engine/input/input.h"
-#include "game_flow/game_config.h"
 #include "game_flow/game_manager.h"
-#include "scene/jumpers_scene.h"
+#include "levels/game_config.h"
+#include "scene/jumpers/jumpers_scene.h"
 #include "support/test_world.h"
 
 namespace jumper_testing {

@@ -6,8 +6,8 @@
 
 #include "engine/ui/ui_rect.h"
 #include "fun/player_fun_controller.h"
-#include "game_flow/settings_keys.h"
 #include "tutorial_fixture.h"
+#include "vocabulary/settings_keys.h"
 
 namespace tutorial_testing {
 namespace {

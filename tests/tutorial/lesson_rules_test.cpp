@@ -8,9 +8,9 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/world.h"
 #include "fun/player_fun_controller.h"
-#include "game_flow/settings_keys.h"
 #include "jumpers/move_catalogue.h"
 #include "tutorial_fixture.h"
+#include "vocabulary/settings_keys.h"
 
 namespace tutorial_testing {
 namespace {

@@ -4,16 +4,16 @@
 #include <memory>
 
 #include "app/game_systems.h"
+#include "autoplay/autoplayer.h"
 #include "engine/files.h"
 #include "engine/random.h"
 #include "engine/settings_store.h"
 #include "engine/ui/button_script.h"
-#include "game_flow/game_config.h"
 #include "game_flow/game_manager.h"
-#include "game_flow/settings_keys.h"
-#include "jumpers/autoplayer.h"
-#include "scene/acrobat_character.h"
+#include "levels/game_config.h"
+#include "scene/jumpers/acrobat_character.h"
 #include "scene/scene_builder.h"
+#include "vocabulary/settings_keys.h"
 
 namespace tutorial_testing {
 
@@ -42,7 +42,7 @@ void TutorialTest::startMatchAt(int level) {
   // The level file is read as the scene loads and the rival throws its dice when it first wakes: a rival
   // that never crashes keeps the match going until every lesson has come.
   ASSERT_TRUE(game_flow::GameConfig::instance);
-  game_flow::GameConfig::instance->aiFailPossibility = 0.0f;
+  game_flow::GameConfig::instance->played.aiFailPossibility = 0;
   const bool started = runUntil(
       [this] {
         if (game_flow::GameManager::instance) {
@@ -54,7 +54,7 @@ void TutorialTest::startMatchAt(int level) {
   ASSERT_TRUE(started) << "no match started at level " << level;
 }
 
-void TutorialTest::useAutoplayer() { finger->autoplayer = jumpers::makeAutoplayer("careful", 7); }
+void TutorialTest::useAutoplayer() { finger->autoplayer = autoplay::makeAutoplayer("careful", 7); }
 
 void TutorialTest::useFinger() {
   finger->held = false;

@@ -10,10 +10,10 @@
 #include "engine/ui/image.h"
 #include "engine/world.h"
 #include "game_flow/game_manager.h"
-#include "game_flow/settings_keys.h"
 #include "jumpers/move_catalogue.h"
-#include "scene/jumper_values.h"
+#include "scene/jumpers/jumper_values.h"
 #include "tutorial_fixture.h"
+#include "vocabulary/settings_keys.h"
 
 namespace tutorial_testing {
 namespace {

@@ -19,13 +19,13 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/ui_system.h"
 #include "game_flow/game_manager.h"
-#include "game_flow/settings_keys.h"
 #include "jumpers/body_renderer.h"
 #include "presentation/audio_manager.h"
-#include "scene/match_values.h"
-#include "scene/unlock_showcase_scene.h"
+#include "scene/match/match_values.h"
+#include "scene/tutorial/unlock_showcase_scene.h"
 #include "support/jumper_fixture.h"
 #include "support/test_world.h"
+#include "vocabulary/settings_keys.h"
 
 namespace {
 
@@ -80,6 +80,7 @@ class ShowcaseTest : public testing_support::WorldTest {
     directorObject.setActive(false);
     director = &directorObject.addComponent<game_flow::GameManager>();
     game_flow::GameManager::instance = director;
+    jumpers::MatchLink::director = director;
     director->unlockItems = scene::match_values::unlockItems();
 
     build();
@@ -87,6 +88,7 @@ class ShowcaseTest : public testing_support::WorldTest {
   ~ShowcaseTest() override {
     game_flow::GameManager::debugKeys = false;
     game_flow::GameManager::instance = nullptr;
+    jumpers::MatchLink::director = nullptr;
     presentation::AudioManager::instance = nullptr;
   }
 

@@ -1,6 +1,6 @@
 // Which emoji the game draws, read from its code: every character of the emoji blocks that stands in a string
 // literal of its C++ sources (comments and character literals are not read). The game keeps its emoji in
-// string literals, one character each (see scene/unlock_pictures.cpp), so this is the list the browser's
+// string literals, one character each (see scene/match/unlock_pictures.cpp), so this is the list the browser's
 // emoji pictures must cover.
 #pragma once
 

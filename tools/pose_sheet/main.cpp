@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "drawing/pixel_font.h"
+#include "drawing/png_writer.h"
+#include "drawing/raster.h"
 #include "engine/animation/animation_files.h"
 #include "engine/animation/rig_pose.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
-#include "drawing/pixel_font.h"
-#include "drawing/png_writer.h"
-#include "drawing/raster.h"
-#include "scene/acrobat_rig.h"
+#include "scene/jumpers/acrobat_rig.h"
 #include "stick_figure.h"
 
 namespace {

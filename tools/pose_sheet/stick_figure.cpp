@@ -7,7 +7,7 @@
 
 #include "engine/game_object.h"
 #include "engine/mesh_shape.h"
-#include "scene/acrobat_rig.h"
+#include "scene/jumpers/acrobat_rig.h"
 
 namespace pose_sheet {
 namespace {
