@@ -12,6 +12,21 @@ async function openLab(browser) {
   lab = await context.newPage();
 }
 
+// Runs in the page before its scripts: a canvas asked to become 0 x 0 keeps its size, and so its picture.
+function keepCanvasSize() {
+  for (const side of ['width', 'height']) {
+    const property = Object.getOwnPropertyDescriptor(HTMLCanvasElement.prototype, side);
+    Object.defineProperty(HTMLCanvasElement.prototype, side, {
+      configurable: true,
+      get() { return property.get.call(this); },
+      set(value) {
+        if (Number(value) === 0) return;
+        property.set.call(this, value);
+      },
+    });
+  }
+}
+
 class GamePage {
   constructor(page, address) {
     this.page = page;
@@ -20,9 +35,12 @@ class GamePage {
     page.on('console', (message) => this.lines.push(message.text()));
   }
 
-  static async open(context, address, query, viewport) {
+  // With `keepLastFrame`, a run that ends (a replay, --frames) leaves its last frame on the canvas: SDL sizes
+  // a closing window's canvas to nothing, which would blank it before a picture of the end can be taken.
+  static async open(context, address, query, viewport, { keepLastFrame = false } = {}) {
     const page = await context.newPage();
     await page.setViewport({ ...viewport, hasTouch: true, isMobile: true });
+    if (keepLastFrame) await page.evaluateOnNewDocument(keepCanvasSize);
     const game = new GamePage(page, address);
     await game.go(query);
     return game;

@@ -107,7 +107,7 @@ const tests = [
       const reference = path.join(work, 'menu.png');
       native(['--screenshot', reference, '--at-frame', String(kMenuFrame), '--size', '540x960',
         '--seed', String(kMenuSeed), '--data-dir', freshFolder('menu-native')]);
-      const game = await GamePage.open(context, address, 'replay=tests/menu.replay.json', kPhone916);
+      const game = await GamePage.open(context, address, 'replay=tests/menu.replay.json', kPhone916, { keepLastFrame: true });
       check(await game.waitForExit(60) === 0, 'the replay did not end well');
       const shot = await game.picture();
       fs.writeFileSync(path.join(work, 'menu-browser.png'), shot);
