@@ -14,6 +14,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -107,6 +108,8 @@ class World {
   // Awake/OnEnable/OnDisable for every behaviour under `object` whose state no longer matches.
   void refreshLifeCycle(GameObject& object);
   void registerComponent(Component& component);
+  // Keeps the index by name true when an object's name changes from oldName.
+  void renamed(GameObject& object, const std::string& oldName);
 
  private:
   struct TimedCall {
@@ -140,8 +143,11 @@ class World {
   void destroyComponentNow(Component& component);
   void markForDestroy(InstanceId id);
   void reloadNow();
+  void unlistName(GameObject& object, const std::string& name);
 
   std::vector<GameObject*> objects_;  // creation order
+  // The objects of each name, in creation order (instance ids grow with creation), active or not.
+  std::map<std::string, std::vector<GameObject*>, std::less<>> byName_;
   std::vector<std::unique_ptr<GameObject>> owned_;
   std::vector<Behaviour*> behaviours_;  // creation order
   std::unordered_map<InstanceId, Object*> live_;
