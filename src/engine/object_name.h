@@ -31,9 +31,7 @@ class ObjectName {
   std::size_t find(std::string_view part) const { return text_.find(part); }
 
   friend bool operator==(const ObjectName& name, std::string_view text) { return name.text_ == text; }
-  friend std::string operator+(const ObjectName& name, std::string_view text) {
-    return name.text_ + std::string(text);
-  }
+  friend std::string operator+(const ObjectName& name, std::string_view text) { return name.text_ + std::string(text); }
   friend std::string operator+(std::string text, const ObjectName& name) { return text += name.text_; }
   friend std::string operator+(const char* text, const ObjectName& name) { return text + name.text_; }
   friend std::ostream& operator<<(std::ostream& out, const ObjectName& name) { return out << name.text_; }
