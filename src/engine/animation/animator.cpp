@@ -119,6 +119,7 @@ void Animator::advance(float deltaTime, float unscaledDeltaTime) {
     play(seconds);
   }
   if (!controller_) return;
+  if (posedForTheEyeOnly && !installAnimation(gameObject().world()).posesShown) return;
   if (!rig_.bound()) rebind();
   const AnimationClip& clip = controller_->clipOf(state_);
   rig_.apply(clip, clipTimeAt(clip, time_), static_cast<float>(seconds));

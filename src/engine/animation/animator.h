@@ -37,6 +37,9 @@ class Animator : public AnimatedBehaviour {
   // Playback speed: 1 normal, 0 frozen (negative counts as 0).
   float speed = 1.0f;
   AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+  // Its pose is only ever looked at: no game code, collider or camera reads its bones (the crowd). In a
+  // world that is never drawn such an animator plays its states and fires its events, but poses nothing.
+  bool posedForTheEyeOnly = false;
   // Seconds over which the rig blends into a new state's pose; 0 snaps. Only the drawing sees it.
   float crossFade = 0.08f;
 
