@@ -137,11 +137,14 @@ bool Animator::takeTriggeredTransition() {
 }
 
 void Animator::play(double seconds) {
-  // An event may replace the controller; this keeps the clips being walked alive until the walk stops.
-  const std::shared_ptr<const AnimatorController> controller = controller_;
+  // An event may replace the controller: `kept` holds the clips being walked alive until the walk stops,
+  // taken only before an event is delivered (a copy at every call cost the crowd's many animators two
+  // atomic counts each a frame).
+  const AnimatorController& controller = *controller_;
+  std::shared_ptr<const AnimatorController> kept;
   for (int handOver = 0; handOver < kMaxHandOvers; ++handOver) {
-    const AnimatorState& state = controller->states[state_];
-    const AnimationClip& clip = controller->clipOf(state_);
+    const AnimatorState& state = controller.states[state_];
+    const AnimationClip& clip = controller.clipOf(state_);
     if (state.speed <= 0.0f) return;
     const std::uint64_t entry = entries_;
     const double from = time_;
@@ -154,6 +157,7 @@ void Animator::play(double seconds) {
 
     bool carryOn = true;
     forEachEventCrossed(clip, from, end, includeFrom, [&](const AnimationEvent& event, double at) {
+      if (!kept) kept = controller_;
       events_.deliver(gameObject(), event, owner());
       // A receiver that played a state, fired a new controller or switched this animator off has the last word.
       if (entries_ != entry || !isActiveAndEnabled()) {
