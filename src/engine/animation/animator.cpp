@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -156,7 +157,7 @@ void Animator::play(double seconds) {
     atEntry_ = false;
 
     bool carryOn = true;
-    forEachEventCrossed(clip, from, end, includeFrom, [&](const AnimationEvent& event, double at) {
+    const auto deliver = [&](const AnimationEvent& event, double at) {
       if (!kept) kept = controller_;
       events_.deliver(gameObject(), event, owner());
       // A receiver that played a state, fired a new controller or switched this animator off has the last word.
@@ -168,7 +169,9 @@ void Animator::play(double seconds) {
         carryOn = false;
       }
       return carryOn;
-    });
+    };
+    // By reference: the std::function then holds no copy of the lambda's many references on the heap.
+    forEachEventCrossed(clip, from, end, includeFrom, std::ref(deliver));
     if (!carryOn || !handsOver) return;
     seconds = (to - clip.length) / state.speed;
     enter(state.nextIndex, 0.0);
