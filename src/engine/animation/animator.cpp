@@ -33,6 +33,7 @@ void Animator::setController(std::shared_ptr<const AnimatorController> controlle
 
 void Animator::restart() {
   pending_.assign(controller_ ? controller_->triggers.size() : 0, false);
+  pendingCount_ = 0;
   state_ = -1;
   if (controller_) enter(controller_->defaultIndex, 0.0);
 }
@@ -67,12 +68,15 @@ void Animator::SetTrigger(std::string_view trigger) {
     }
     return;
   }
+  if (!pending_[index]) ++pendingCount_;
   pending_[index] = true;
 }
 
 void Animator::ResetTrigger(std::string_view trigger) {
   const int index = controller_ ? controller_->findTrigger(trigger) : -1;
-  if (index >= 0) pending_[index] = false;
+  if (index < 0 || !pending_[index]) return;
+  pending_[index] = false;
+  --pendingCount_;
 }
 
 void Animator::Play(std::string_view state) {
@@ -127,10 +131,13 @@ void Animator::advance(float deltaTime, float unscaledDeltaTime) {
 }
 
 bool Animator::takeTriggeredTransition() {
+  // Most frames of most animators have no trigger waiting: then no transition needs looking at.
+  if (pendingCount_ == 0) return false;
   for (const AnimatorTransition& transition : controller_->transitions) {
     if (transition.fromIndex >= 0 && transition.fromIndex != state_) continue;
     if (!pending_[transition.triggerIndex]) continue;
     pending_[transition.triggerIndex] = false;
+    --pendingCount_;
     enter(transition.toIndex, 0.0);
     return true;
   }

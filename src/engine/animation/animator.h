@@ -83,6 +83,7 @@ class Animator : public AnimatedBehaviour {
   bool atEntry_ = false;       // the state was just entered at time_: events at exactly time_ are still due
   std::uint64_t entries_ = 0;  // counts state entries, so playback notices one made by an event
   std::vector<bool> pending_;  // per trigger of the controller
+  int pendingCount_ = 0;       // how many of pending_ are set
   bool restartOnEnable_ = false;
   RigPose rig_;
   EventDelivery events_;
