@@ -41,8 +41,7 @@ World& World::current() {
 World* World::currentOrNull() { return currentWorld; }
 
 void* World::liveInstance(InstanceId id) const {
-  auto it = live_.find(id);
-  return it == live_.end() ? nullptr : it->second;
+  return live_.find(id);
 }
 
 // ---------------------------------------------------------------- objects
@@ -52,13 +51,13 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
   GameObject& object = *owned_.back();
   objects_.push_back(&object);
   byName_[object.name.str()].push_back(&object);
-  live_[object.instanceId()] = &object;
+  live_.insert(object.instanceId(), &object);
   if (parent) object.transform().setParent(&parent->transform(), false);
   return object;
 }
 
 void World::registerComponent(Component& component) {
-  live_[component.instanceId()] = &component;
+  live_.insert(component.instanceId(), &component);
   auto* behaviour = dynamic_cast<Behaviour*>(&component);
   if (!behaviour) return;
   behaviours_.push_back(behaviour);

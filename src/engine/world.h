@@ -25,6 +25,7 @@
 #include "engine/behaviour.h"
 #include "engine/frame_system.h"
 #include "engine/game_object.h"
+#include "engine/live_table.h"
 #include "engine/math.h"
 #include "engine/time.h"
 
@@ -150,7 +151,7 @@ class World {
   std::map<std::string, std::vector<GameObject*>, std::less<>> byName_;
   std::vector<std::unique_ptr<GameObject>> owned_;
   std::vector<Behaviour*> behaviours_;  // creation order
-  std::unordered_map<InstanceId, Object*> live_;
+  LiveTable live_;
   std::vector<InstanceId> pendingStarts_;
   std::vector<InstanceId> destroyQueue_;
   std::vector<TimedCall> timedCalls_;
