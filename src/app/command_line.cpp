@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace app {
@@ -16,6 +18,15 @@ std::optional<Number> parseNumber(const std::string& text, Number min) {
   auto [stop, error] = std::from_chars(text.data(), end, value);
   if (error != std::errc() || stop != end || value < min) return std::nullopt;
   return value;
+}
+
+// "auto" (0), or a share from 0.5 to 1 of the window's width and height, in whole percent.
+std::optional<int> parseRenderScale(const std::string& text) {
+  if (text == "auto") return 0;
+  char* end = nullptr;
+  const double share = std::strtod(text.c_str(), &end);
+  if (text.empty() || end != text.c_str() + text.size() || !(share >= 0.5 && share <= 1.0)) return std::nullopt;
+  return static_cast<int>(std::lround(share * 100.0));
 }
 
 // "WxH", each side from 16 to 8192 pixels.
@@ -70,6 +81,9 @@ std::string usage() {
          "  --analytics-url URL  send analytics events to URL (token: $SEESAW_ANALYTICS_TOKEN)\n"
          "  --fps 30|60|auto  frames a second of the window, kept for later runs (auto: 60, or a steady 30\n"
          "                    when the machine cannot hold 60; the default)\n"
+         "  --render-scale auto|S  draw the 3D scene at the share S (0.5 to 1) of the window's width and\n"
+         "                    height, the interface at full size, kept for later runs (auto: lower only\n"
+         "                    when 60 frames a second cannot be held; the default)\n"
          "  --debug-keys      let the keyboard's developer aids act (F: jump to the test level) and show\n"
          "                    the frame time and rate\n"
          "  --record FILE     write what decides this run to the replay FILE when it ends\n"
@@ -110,6 +124,11 @@ std::variant<Options, CommandLineError> parseCommandLine(const std::vector<std::
       auto text = value();
       if (!text || (*text != "30" && *text != "60" && *text != "auto")) return CommandLineError{"--fps needs 30, 60 or auto"};
       options.frameRate = *text == "auto" ? 0 : std::stoi(*text);
+    } else if (flag == "--render-scale") {
+      auto text = value();
+      auto scale = text ? parseRenderScale(*text) : std::nullopt;
+      if (!scale) return CommandLineError{"--render-scale needs auto or a share from 0.5 to 1"};
+      options.renderScale = *scale;
     } else if (flag == "--press") {
       auto text = value();
       const auto at = text ? text->rfind('@') : std::string::npos;

@@ -47,6 +47,9 @@ struct Options {
   // Frames a second of the window, kept as the player's choice: 30, 60, or 0 for 60 while the machine keeps
   // up and 30 once it does not.
   std::optional<int> frameRate;
+  // The share of the window the 3D scene is drawn at, kept as the player's choice: 50 to 100 percent, or 0
+  // for the automatic choice.
+  std::optional<int> renderScale;
   // The keyboard debug aids (F: set the level) act only with this, so a stray key cannot touch progress;
   // it also shows the frame time and rate over the window.
   bool debugKeys = false;

@@ -1,6 +1,14 @@
-// Choosing between 60 and 30: down when a good share of a second's frames overran the 60 beat, back up
-// when a few seconds at 30 showed work well inside it. The gap between the two thresholds keeps a machine
-// near the edge from switching back and forth.
+// Choosing between 60 and 30: down when a good share of a second's frames overran the 60 beat; back up by
+// trying 60 after a wait at 30, and keeping it when it holds.
+//
+// Why a trial and not a threshold on the work at 30: a frame's work measured at 30 says little about its
+// cost at 60. At 30 the drawing threads sleep between frames and wake cold, so the same menu measured 15.6
+// to 16.9 ms a frame at 30 and 11.5 ms at 60 on two cores: a rule asking frames at 30 to fit in 70 % of the
+// 60 beat never climbed, though 60 was affordable. Only frames at 60 tell whether 60 holds, so the pacer
+// plays at 60 for a while and judges those frames by the rule that drops it. A trial that fails ends as
+// soon as it has seen as many overruns as a drop needs (15 frames at the least) and doubles the wait for
+// the next one (2 s, 4 s, ... up to 64 s), so a machine that cannot hold 60 spends a quarter of a second
+// or less of every wait trying; a trial that holds for a second keeps 60 and puts the wait back to 2 s.
 #include "app/frame_pacer.h"
 
 #include <algorithm>
@@ -12,10 +20,10 @@ constexpr double kSixtyBeat = 1.0 / 60.0;
 // Frames judged at 60 before dropping: a second; a quarter of them over the beat means it cannot hold.
 constexpr int kFramesAtSixty = 60;
 constexpr int kOverrunsToDrop = 15;
-// Frames judged at 30 before climbing (two seconds); all but a few must fit in this share of the 60 beat.
-constexpr int kFramesAtThirty = 60;
-constexpr int kSlowFramesAllowedToClimb = 3;
-constexpr double kClimbShare = 0.7;
+// Frames at 30 before a trial of 60: two seconds after a drop, twice as long after each failed trial, at
+// most 64 seconds.
+constexpr int kFirstWait = 60;
+constexpr int kLongestWait = 64 * 30;
 
 }  // namespace
 
@@ -29,21 +37,36 @@ double FramePacer::frameDone(double start, double end) {
 }
 
 void FramePacer::judge(double work) {
-  const int window = rate_ == 60 ? kFramesAtSixty : kFramesAtThirty;
-  recent_[static_cast<size_t>(recorded_ % window)] = work;
-  if (++recorded_ < window) return;
-  const auto begin = recent_.begin();
-  const auto end = begin + window;
-  if (rate_ == 60) {
-    if (std::count_if(begin, end, [](double w) { return w > kSixtyBeat; }) >= kOverrunsToDrop) {
-      rate_ = 30;
-      recorded_ = 0;
-    }
-  } else if (std::count_if(begin, end, [](double w) { return w > kSixtyBeat * kClimbShare; }) <=
-             kSlowFramesAllowedToClimb) {
+  if (rate_ == 30) {
+    if (++framesAtThirty_ < wait_) return;
     rate_ = 60;
+    trial_ = true;
     recorded_ = 0;
+    return;
   }
+  recent_[static_cast<size_t>(recorded_ % kFramesAtSixty)] = work;
+  ++recorded_;
+  const auto begin = recent_.begin();
+  const int overruns = static_cast<int>(
+      std::count_if(begin, begin + std::min(recorded_, kFramesAtSixty), [](double w) { return w > kSixtyBeat; }));
+  if (trial_) {
+    if (overruns >= kOverrunsToDrop) {
+      dropToThirty(std::min(2 * wait_, kLongestWait));
+    } else if (recorded_ >= kFramesAtSixty) {
+      trial_ = false;
+      wait_ = kFirstWait;
+    }
+    return;
+  }
+  if (recorded_ >= kFramesAtSixty && overruns >= kOverrunsToDrop) dropToThirty(kFirstWait);
+}
+
+void FramePacer::dropToThirty(int wait) {
+  rate_ = 30;
+  trial_ = false;
+  wait_ = wait;
+  framesAtThirty_ = 0;
+  recorded_ = 0;
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 // The pace of the window's frames: 60 a second, or 30, or (by default) 60 while the machine keeps up and
 // a steady 30 once it does not, since an even 30 looks smoother than a rate that wobbles between 45 and
-// 55. Pure bookkeeping on the caller's clock, so the decision can be tried without waiting for real time.
+// 55, with a trial of 60 now and then to take it back once it can be held (frame_pacer.cpp says why).
+// Pure bookkeeping on the caller's clock, so the decision can be tried without waiting for real time.
 #pragma once
 
 #include <array>
@@ -26,14 +27,19 @@ class FramePacer {
 
  private:
   void judge(double work);
+  // Down to 30 for `wait` frames before the next trial of 60.
+  void dropToThirty(int wait);
 
   FrameRateChoice choice_;
   int rate_;
   int ceiling_ = 0;
   double nextStart_ = -1.0;
-  // The latest frames' work at the current rate, oldest overwritten first.
+  // The latest frames' work at 60, oldest overwritten first.
   std::array<double, 60> recent_{};
   int recorded_ = 0;
+  bool trial_ = false;  // at 60 on trial, after a wait at 30
+  int wait_ = 0;        // frames at 30 before the next trial, set by each drop
+  int framesAtThirty_ = 0;
 };
 
 }  // namespace app

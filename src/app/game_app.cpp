@@ -232,6 +232,7 @@ std::optional<int> prepare(GameRun& run) {
   engine::Random::seed(run.seed);
   if (options.level) keys::write(keys::LEVEL, *options.level);
   if (options.frameRate) keys::write(keys::FRAME_RATE, *options.frameRate);
+  if (options.renderScale) keys::write(keys::RENDER_SCALE, *options.renderScale);
   // A recording that --replay could not play is refused before anything of the run is played.
   if (options.record) {
     if (const auto refusal = unrecordableStart(recordingStart(options, run.seed), options.frames)) {

@@ -11,7 +11,7 @@ namespace app {
 
 void installSimulation(engine::World& world, bool headless) {
   engine::installPhysics(world);
-  engine::installAnimation(world);
+  engine::installAnimation(world).posesShown = !headless;
   engine::installAudio(world, headless);
 }
 

@@ -4,9 +4,11 @@
 #include "app/window_loop.h"
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "app/frame_overlay.h"
+#include "app/render_scale.h"
 #include "engine/gles/gl_texture.h"
 #include "engine/gles/gles_renderer.h"
 #include "engine/gles/gles_ui_painter.h"
@@ -96,6 +98,8 @@ WindowLoop::~WindowLoop() {
 void WindowLoop::install(engine::World& world, std::unique_ptr<engine::InputSource> finger) {
   engine::Input::install(world, finger ? std::move(finger) : parts_->events->makeInputSource());
   auto renderer = std::make_unique<engine::gles::GlesRenderer>(world);
+  renderer->renderScale = renderScale();
+  renderer_ = renderer.get();
   // The sky's canvases fill what the scene's shapes leave open, so every shape lies over them.
   renderer->drawBehindScene = [&world, painter = parts_->painter.get()](const engine::Color& background) {
     if (auto* ui = engine::UiSystem::of(world)) ui->renderBehindScene();
@@ -193,7 +197,16 @@ void WindowLoop::pace(Clock::time_point start, float realSeconds) {
   Run& run = *run_;
   const Clock::time_point end = Clock::now();
   run.pacer.setCeiling(run.world->time.targetFrameRate);
+  const bool atSixty = run.pacer.rate() == 60;
   const double next = run.pacer.frameDone(secondsSince(run.origin, start), secondsSince(run.origin, end));
+  // 60 could not be held: the scene is drawn smaller from now on (and at later starts), and the pacer's
+  // trial of 60 two seconds on tells whether that was enough. A replay or a recording leaves the store
+  // as it is, so that its state line comes out alike when it is played again.
+  if (atSixty && run.pacer.rate() == 30 && !run.replay && !options_.record && lowerAutomaticRenderScale()) {
+    renderer_->renderScale = renderScale();
+    engine::Log::debug("60 frames a second could not be held: the scene is drawn at " +
+                       std::to_string(static_cast<int>(renderer_->renderScale * 100.0f)) + " % of the window");
+  }
   if (run.overlay) run.overlay->frameDone(secondsSince(run.origin, end), secondsSince(start, end), run.pacer.rate());
   // A replay keeps the pace it was recorded at; a run keeps the pacer's beat.
   const auto seconds = [](double value) {

@@ -23,6 +23,9 @@
 namespace engine {
 class World;
 }
+namespace engine::gles {
+class GlesRenderer;
+}
 
 namespace app {
 
@@ -84,6 +87,8 @@ class WindowLoop {
 
   Options options_;
   std::unique_ptr<Parts> parts_;
+  // The world's 3D pass, which the world owns: it lasts as long as the world this loop runs.
+  engine::gles::GlesRenderer* renderer_ = nullptr;
   int verticalSync_ = -1;
   std::unique_ptr<Run> run_;
   Clock::time_point due_;

@@ -7,7 +7,7 @@ namespace engine {
 
 Transform& Component::transform() const { return owner_.transform(); }
 
-GameObject::GameObject(World& world, std::string name) : name(std::move(name)), world_(world) {}
+GameObject::GameObject(World& world, std::string text) : name(*this, std::move(text)), world_(world) {}
 
 bool GameObject::activeInHierarchy() const {
   for (const Transform* t = &transform_; t; t = t->parent()) {
@@ -25,6 +25,7 @@ void GameObject::setActive(bool active) {
 void GameObject::attach(std::unique_ptr<Component> component) {
   Component& added = *component;
   components_.push_back(std::move(component));
+  found_.clear();
   world_.registerComponent(added);
 }
 

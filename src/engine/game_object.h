@@ -4,10 +4,12 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/object_name.h"
 #include "engine/transform.h"
 
 namespace engine {
@@ -18,7 +20,7 @@ class GameObject : public Object {
  public:
   GameObject(World& world, std::string name);
 
-  std::string name;
+  ObjectName name;
   std::string tag = "Untagged";
 
   World& world() const { return world_; }
@@ -40,12 +42,20 @@ class GameObject : public Object {
     return added;
   }
 
+  // The first component that is a T. What a look-up found is remembered until the components change, as
+  // behaviours ask for the same few kinds on the same objects every frame.
   template <class T>
   T* getComponent() const {
-    for (const auto& c : components_) {
-      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+    const std::type_info& kind = typeid(T);
+    for (const FoundComponent& found : found_) {
+      if (found.kind == &kind) return static_cast<T*>(found.component);
     }
-    return nullptr;
+    T* typed = nullptr;
+    for (const auto& c : components_) {
+      if ((typed = dynamic_cast<T*>(c.get()))) break;
+    }
+    found_.push_back({&kind, typed});
+    return typed;
   }
 
   // This object first, then its children depth first; includes inactive ones only when asked.
@@ -82,11 +92,17 @@ class GameObject : public Object {
     for (Transform* child : transform_.children()) child->gameObject().collectInChildren<T>(found, includeInactive);
   }
 
+  struct FoundComponent {
+    const std::type_info* kind;
+    void* component;  // a T* for the T named by kind, or null: this object has none
+  };
+
   World& world_;
   Transform transform_{*this};
   bool activeSelf_ = true;
   bool keptAlive_ = false;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<FoundComponent> found_;  // emptied whenever components_ changes
 };
 
 }  // namespace engine

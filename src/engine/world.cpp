@@ -41,8 +41,7 @@ World& World::current() {
 World* World::currentOrNull() { return currentWorld; }
 
 void* World::liveInstance(InstanceId id) const {
-  auto it = live_.find(id);
-  return it == live_.end() ? nullptr : it->second;
+  return live_.find(id);
 }
 
 // ---------------------------------------------------------------- objects
@@ -51,13 +50,14 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
   owned_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& object = *owned_.back();
   objects_.push_back(&object);
-  live_[object.instanceId()] = &object;
+  byName_[object.name.str()].push_back(&object);
+  live_.insert(object.instanceId(), &object);
   if (parent) object.transform().setParent(&parent->transform(), false);
   return object;
 }
 
 void World::registerComponent(Component& component) {
-  live_[component.instanceId()] = &component;
+  live_.insert(component.instanceId(), &component);
   auto* behaviour = dynamic_cast<Behaviour*>(&component);
   if (!behaviour) return;
   behaviours_.push_back(behaviour);
@@ -97,10 +97,27 @@ GameObject& World::instantiate(const ObjectTemplate& objectTemplate, const Vecto
 void World::keepAlive(GameObject& object) { object.transform().root()->gameObject().keptAlive_ = true; }
 
 GameObject* World::findByName(std::string_view name) const {
-  for (GameObject* object : objects_) {
-    if (object->name == name && object->activeInHierarchy()) return object;
+  const auto named = byName_.find(name);
+  if (named == byName_.end()) return nullptr;
+  for (GameObject* object : named->second) {
+    if (object->activeInHierarchy()) return object;
   }
   return nullptr;
+}
+
+void World::renamed(GameObject& object, const std::string& oldName) {
+  unlistName(object, oldName);
+  std::vector<GameObject*>& named = byName_[object.name.str()];
+  const auto later = std::upper_bound(named.begin(), named.end(), object.instanceId(),
+                                      [](InstanceId id, const GameObject* other) { return id < other->instanceId(); });
+  named.insert(later, &object);
+}
+
+void World::unlistName(GameObject& object, const std::string& name) {
+  const auto named = byName_.find(name);
+  if (named == byName_.end()) return;
+  std::erase(named->second, &object);
+  if (named->second.empty()) byName_.erase(named);
 }
 
 GameObject* World::findWithTag(std::string_view tag) const {
@@ -402,6 +419,7 @@ void World::destroyNow(GameObject& root) {
   std::unordered_set<const void*> gone;
   for (GameObject* object : doomed) {
     gone.insert(object);
+    unlistName(*object, object->name);
     live_.erase(object->instanceId());
     for (auto& component : object->components_) {
       gone.insert(component.get());
@@ -434,6 +452,7 @@ void World::destroyComponentNow(Component& component) {
   for (auto& system : systems_) system->forget(component);
   live_.erase(component.instanceId());
   std::erase_if(owner.components_, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+  owner.found_.clear();
 }
 
 void World::loadScene() {

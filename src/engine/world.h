@@ -14,6 +14,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@
 #include "engine/behaviour.h"
 #include "engine/frame_system.h"
 #include "engine/game_object.h"
+#include "engine/live_table.h"
 #include "engine/math.h"
 #include "engine/time.h"
 
@@ -107,6 +109,8 @@ class World {
   // Awake/OnEnable/OnDisable for every behaviour under `object` whose state no longer matches.
   void refreshLifeCycle(GameObject& object);
   void registerComponent(Component& component);
+  // Keeps the index by name true when an object's name changes from oldName.
+  void renamed(GameObject& object, const std::string& oldName);
 
  private:
   struct TimedCall {
@@ -140,11 +144,14 @@ class World {
   void destroyComponentNow(Component& component);
   void markForDestroy(InstanceId id);
   void reloadNow();
+  void unlistName(GameObject& object, const std::string& name);
 
   std::vector<GameObject*> objects_;  // creation order
+  // The objects of each name, in creation order (instance ids grow with creation), active or not.
+  std::map<std::string, std::vector<GameObject*>, std::less<>> byName_;
   std::vector<std::unique_ptr<GameObject>> owned_;
   std::vector<Behaviour*> behaviours_;  // creation order
-  std::unordered_map<InstanceId, Object*> live_;
+  LiveTable live_;
   std::vector<InstanceId> pendingStarts_;
   std::vector<InstanceId> destroyQueue_;
   std::vector<TimedCall> timedCalls_;

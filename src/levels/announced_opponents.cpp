@@ -1,12 +1,18 @@
 // Reads the announcer's one name table (game_flow::NameGenerator) rather than keeping a copy that could drift.
 #include "levels/announced_opponents.h"
 
+#include <utility>
+
 #include "vocabulary/shown_names.h"
 
 namespace levels {
 
 AnnouncedOpponents::AnnouncedOpponents(std::uint64_t seed) : random_(seed) {
   for (const std::string& name : announcer_.names) readNames_.push_back(game_flow::opponentName(name));
+}
+
+AnnouncedOpponents::AnnouncedOpponents(std::uint64_t state, std::string previous) : AnnouncedOpponents(state) {
+  previous_ = std::move(previous);
 }
 
 std::string AnnouncedOpponents::nameFor(int level) {

@@ -81,6 +81,17 @@ std::array<int, 3> freshFunTypes(SeededRandom& random, int level, std::array<int
 LevelSequence::LevelSequence()
     : random_(kSeed), opponents_(kNameSeed), before_(kHandMadeEnding), nextLevel_(kFirstGeneratedLevel) {}
 
+LevelSequence::LevelSequence(const Checkpoint& from)
+    : random_(from.random),
+      opponents_(from.names, std::string(from.previousName)),
+      before_(from.before),
+      previousFunGroup_(from.previousFunGroup),
+      nextLevel_(from.level) {}
+
+LevelSequence::Checkpoint LevelSequence::checkpoint() const {
+  return {nextLevel_, random_.state(), opponents_.state(), before_, previousFunGroup_, opponents_.previous()};
+}
+
 LevelConfig LevelSequence::next() {
   const int inBlock = (nextLevel_ - kFirstGeneratedLevel) % kBlockLength;
   if (inBlock == 0) {
@@ -113,7 +124,11 @@ std::vector<LevelConfig> shippedGeneratedLevels() {
 
 LevelConfig generatedLevel(int level) {
   level = std::min(level, keys::kHighestLevel);
-  LevelSequence sequence;
+  const std::span<const LevelSequence::Checkpoint> checkpoints = levelCheckpoints();
+  const auto above =
+      std::upper_bound(checkpoints.begin(), checkpoints.end(), level,
+                       [](int wanted, const LevelSequence::Checkpoint& at) { return wanted < at.level; });
+  LevelSequence sequence = above == checkpoints.begin() ? LevelSequence() : LevelSequence(*(above - 1));
   LevelConfig config = sequence.next();
   while (config.level < level) config = sequence.next();
   return config;

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "levels/announced_opponents.h"
@@ -23,14 +26,27 @@ struct Pairing {
 };
 
 // The generated levels one after another from kFirstGeneratedLevel; the same every run. Each level depends
-// on those before it (no booster three levels running, no fun act of the group before), so a level is only
-// reached by making the ones before it.
+// on those before it (no booster three levels running, no fun act of the group before), so a level is
+// reached by making the ones before it, from the start or from a checkpoint written on the way.
 class LevelSequence {
  public:
   using Block = std::array<Pairing, 6>;
 
+  // Where the sequence stands between two blocks: all that the levels after it depend on.
+  struct Checkpoint {
+    int level;                      // the next level made, the first of a block
+    std::uint64_t random;           // the state of the levels' dice
+    std::uint64_t names;            // the state of the opponents' dice
+    std::array<Pairing, 2> before;  // the block's last two pairings
+    std::array<int, 3> previousFunGroup;
+    std::string_view previousName;  // the last opponent's name
+  };
+
   LevelSequence();
+  explicit LevelSequence(const Checkpoint& from);
   LevelConfig next();
+  // Where the sequence stands; only between blocks, and previousName views this sequence.
+  Checkpoint checkpoint() const;
 
  private:
   SeededRandom random_;
@@ -44,8 +60,17 @@ class LevelSequence {
 // Levels kFirstGeneratedLevel to kLastShippedLevel in order, as the level files hold them.
 std::vector<LevelConfig> shippedGeneratedLevels();
 
+// Checkpoints are written every kCheckpointStride levels (whole blocks of six), from kFirstGeneratedLevel on,
+// so that a level far up is made from the checkpoint below it: at most 10 002 levels, about 2.5 ms, at
+// any level, where making every level from the first took 0.3 s at the highest.
+inline constexpr int kCheckpointStride = 6 * 1667;
+
+// The checkpoints at kFirstGeneratedLevel + k * kCheckpointStride (k = 1, 2, ...) up to the highest level,
+// as level_generator --checkpoints writes them into level_checkpoints.cpp.
+std::span<const LevelSequence::Checkpoint> levelCheckpoints();
+
 // One generated level, level >= kFirstGeneratedLevel; a level past the highest the game plays is made as that
-// one. Each is made after all those before it, about a quarter of a microsecond each: 0.3 s for the highest.
+// one. Made from the nearest checkpoint below it, the same level as making every level before it.
 LevelConfig generatedLevel(int level);
 
 }  // namespace levels

@@ -8,7 +8,9 @@ namespace levels {
 
 class SeededRandom {
  public:
+  // A seed, or a state() read earlier: the sequence goes on from there.
   explicit SeededRandom(std::uint64_t seed) : state_(seed) {}
+  std::uint64_t state() const { return state_; }
 
   std::uint64_t next() {
     state_ += 0x9E3779B97F4A7C15ULL;

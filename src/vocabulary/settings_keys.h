@@ -44,6 +44,12 @@ inline constexpr IntKey ITEM{"ITEM", 0};
 inline constexpr IntKey PATTERN{"PATTERN", 1};
 // Frames a second of the window: 60 or 30, or 0 for 60 while the machine keeps up and 30 once it does not.
 inline constexpr IntKey FRAME_RATE{"FRAME_RATE", 0};
+// The share of the window's width and height the 3D scene is drawn at, in percent (50 to 100), as the player
+// chose it; 0 for the automatic choice below. The interface is drawn at full size either way.
+inline constexpr IntKey RENDER_SCALE{"RENDER_SCALE", 0, 0, 100};
+// The automatic render scale, in percent: 100 until the window's frames cannot hold 60, then a step lower
+// each time they cannot, down to 50; kept so that a later start begins where the last one found 60.
+inline constexpr IntKey AUTO_RENDER_SCALE{"AUTO_RENDER_SCALE", 100, 50, 100};
 // 1 = that tutorial step is done.
 inline constexpr IntKey TUTORIAL_1{"TUTORIAL_1", 0};
 inline constexpr IntKey TUTORIAL_2{"TUTORIAL_2", 0};

@@ -1,5 +1,5 @@
-// The frame pacer's choices, fed made-up frame times: the beat it keeps, and when it gives up 60 for 30
-// and takes 60 back.
+// The frame pacer's choices, fed made-up frame times: the beat it keeps, when it gives up 60 for 30, and
+// its trials of 60 that take it back.
 #include "app/frame_pacer.h"
 
 #include <gtest/gtest.h>
@@ -59,24 +59,65 @@ TEST(FramePacer, AutomaticDropsToThirtyWhenAQuarterOfASecondsFramesOverrunAndHol
   EXPECT_EQ(pacer.rate(), 60);
   start = runFrames(pacer, start, 30, 0.018);
   EXPECT_EQ(pacer.rate(), 30);
-  // Now every frame starts on a 30 beat, and 18 ms frames never earn 60 back.
+  // Now every frame starts on a 30 beat until the trial of 60 two seconds later.
   const double before = start;
-  start = runFrames(pacer, start, 300, 0.018);
+  start = runFrames(pacer, start, 59, 0.018);
   EXPECT_EQ(pacer.rate(), 30);
-  EXPECT_NEAR(start - before, 300.0 / 30.0, 1e-6);
+  EXPECT_NEAR(start - before, 59.0 / 30.0, 1e-6);
 }
 
-TEST(FramePacer, AutomaticClimbsBackToSixtyOnlyAfterTwoSecondsOfLightFrames) {
+// Frames that cost more at 30 than at 60, as on two cores (the menu: about 16 ms a frame at 30, 11.5 ms at
+// 60): their work at 30 looks too heavy for 60, yet 60 holds.
+double menuWork(const FramePacer& pacer) { return pacer.rate() == 30 ? 0.016 : 0.0115; }
+
+TEST(FramePacer, AutomaticClimbsBackToSixtyWhenSixtyHoldsThoughFramesAtThirtyLookHeavy) {
   FramePacer pacer(FrameRateChoice::Automatic);
   double start = runFrames(pacer, 0.0, 60, 0.020);
   ASSERT_EQ(pacer.rate(), 30);
-  // Work just under the 60 beat is not light enough: it would drop again at once.
-  start = runFrames(pacer, start, 120, 0.015);
-  EXPECT_EQ(pacer.rate(), 30);
-  start = runFrames(pacer, start, 30, 0.008);
-  EXPECT_EQ(pacer.rate(), 30);
-  runFrames(pacer, start, 30, 0.008);
-  EXPECT_EQ(pacer.rate(), 60);
+  for (int i = 0; i < 59; ++i) start = pacer.frameDone(start, start + menuWork(pacer));
+  EXPECT_EQ(pacer.rate(), 30) << "two seconds at 30 first";
+  for (int i = 0; i < 600; ++i) start = pacer.frameDone(start, start + menuWork(pacer));
+  EXPECT_EQ(pacer.rate(), 60) << "ten seconds later 60 has held";
+}
+
+// A machine that cannot hold 60 tries again and again, each time after twice the wait, up to 64 s: at
+// most 15 frames of trying in every wait. A trial that holds puts the wait back to two seconds.
+TEST(FramePacer, AFailedTrialOfSixtyEndsAfterFifteenFramesAndDoublesTheWaitForTheNext) {
+  FramePacer pacer(FrameRateChoice::Automatic);
+  double start = runFrames(pacer, 0.0, 60, 0.020);
+  ASSERT_EQ(pacer.rate(), 30);
+  const int expectedWaits[] = {60, 120, 240, 480, 960, 1920, 1920};  // frames at 30
+  for (const int wait : expectedWaits) {
+    SCOPED_TRACE(wait);
+    int frames = 0;
+    while (pacer.rate() == 30 && frames <= 2000) {
+      start = pacer.frameDone(start, start + 0.020);
+      ++frames;
+    }
+    EXPECT_EQ(frames, wait);
+    int tried = 0;
+    while (pacer.rate() == 60 && tried <= 60) {
+      start = pacer.frameDone(start, start + 0.020);
+      ++tried;
+    }
+    EXPECT_EQ(tried, 15);
+  }
+  // The machine gets lighter: the next trial holds, and a later drop waits two seconds again.
+  while (pacer.rate() == 30) start = pacer.frameDone(start, start + 0.010);
+  start = runFrames(pacer, start, 120, 0.010);
+  ASSERT_EQ(pacer.rate(), 60);
+  int heavy = 0;
+  while (pacer.rate() == 60 && heavy <= 60) {
+    start = pacer.frameDone(start, start + 0.020);
+    ++heavy;
+  }
+  EXPECT_EQ(heavy, 15) << "frames grown heavy drop it after a quarter of a second of overruns";
+  int frames = 0;
+  while (pacer.rate() == 30 && frames <= 2000) {
+    start = pacer.frameDone(start, start + 0.020);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 60);
 }
 
 }  // namespace

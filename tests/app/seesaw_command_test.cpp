@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -115,6 +116,20 @@ TEST(SeesawCommand, ASecondCopyOnTheSameDataFolderSaysSoInOneLineAndLeavesTheSto
   const auto afterIt = runSeesaw({"--headless", "--frames", "5", "--data-dir", data});
   EXPECT_EQ(afterIt.exitStatus, 0) << afterIt.standardError;
   std::filesystem::remove_all(data);
+}
+
+// libcurl and the thirty libraries it brings (TLS, Kerberos, LDAP) cost every start time and memory: only
+// a run that fetches a URL opens it. The dynamic loader's own log (LD_DEBUG) names every file it opens.
+TEST(SeesawCommand, OnlyARunThatFetchesAURLOpensLibcurl) {
+  ::setenv("LD_DEBUG", "files", 1);
+  const auto plain = runSeesaw({"--headless", "--frames", "2", "--data-dir", makeTemporaryFolder()});
+  const auto fetching = runSeesaw({"--headless", "--frames", "2", "--data-dir", makeTemporaryFolder(), "--assets",
+                                   std::string("file://") + SEESAW_SOURCE_ASSETS});
+  ::unsetenv("LD_DEBUG");
+  ASSERT_EQ(plain.exitStatus, 0);
+  ASSERT_EQ(fetching.exitStatus, 0) << fetching.standardError;
+  EXPECT_EQ(plain.standardError.find("libcurl"), std::string::npos) << "a run without a URL opened libcurl";
+  EXPECT_NE(fetching.standardError.find("libcurl"), std::string::npos) << "the loader's log names no libcurl";
 }
 
 TEST(SeesawCommand, AMissingLevelFileIsReportedAndTheRunWaitsOutItsFrames) {

@@ -70,6 +70,27 @@ TEST(AnalyticsOutbox, AnEventReportedAfterTheOutboxEmptiedIsNotTakenForAnEarlier
   EXPECT_FALSE(outbox->nextPending(0, flushedUpTo)) << "the new event waits for its own flush";
 }
 
+// The reporter asks for the next pending event every frame and the outbox answers "none" without reading
+// the file while nothing changed; any change of the outbox must show in the very next answer.
+TEST(AnalyticsOutbox, AnAnswerOfNoneLastsOnlyUntilTheOutboxChanges) {
+  const TempFolder folder;
+  auto outbox = engine::openSqliteAnalyticsOutbox(folder.path());
+  const auto first = outbox->add("a", "{}");
+  const auto upTo = first + 5;
+  ASSERT_TRUE(outbox->nextPending(0, upTo));
+  outbox->reject(first, "HTTP 400");
+  EXPECT_FALSE(outbox->nextPending(0, upTo));
+  EXPECT_FALSE(outbox->nextPending(0, upTo));
+
+  const auto second = outbox->add("b", "{}");
+  ASSERT_LE(second, upTo);
+  const auto next = outbox->nextPending(0, upTo);
+  ASSERT_TRUE(next) << "an event added after an answer of none is found";
+  EXPECT_EQ(next->id, "b");
+  outbox->remove(second);
+  EXPECT_FALSE(outbox->nextPending(0, upTo));
+}
+
 TEST(AnalyticsOutbox, ADamagedFileIsMovedAsideAndAFreshOutboxStarts) {
   const TempFolder folder;
   std::ofstream(folder.path() / "analytics.db", std::ios::binary) << "these bytes are not a database";

@@ -467,6 +467,25 @@ TEST_F(AnimatorTest, AMoveTurnsAndLiftsItsBoneAndLeavesTheOthersAtRest) {
   }
 }
 
+// Headless, nothing is drawn: an animator whose pose is only looked at (the crowd) still plays its states
+// and fires its events, but leaves its bones alone; one whose bones the game reads is posed as ever.
+TEST_F(AnimatorTest, InAWorldNeverDrawnOnlyAnimatorsPosedForTheEyeOnlyLeaveTheirBonesAtRest) {
+  animation.posesShown = false;
+  const Character spectator = makeCharacter("Spectator");
+  spectator.anim->posedForTheEyeOnly = true;
+  spectator.anim->Play("Spin Left");
+  anim.Play("Spin Left");
+  runFrames(30);
+  EXPECT_EQ(spectator.anim->currentStateName(), "Spin Left");
+  EXPECT_EQ(bone(spectator, "Pelvis").localPosition, Vector3(0.0f, 0.9f, 0.0f));
+  EXPECT_EQ(bone(spectator, "Pelvis").localRotation, engine::identityRotation());
+  EXPECT_NEAR(bone(player, "Pelvis").localPosition.y, 1.1f, 1e-4) << "a jumper's bones are posed headless too";
+
+  animation.posesShown = true;
+  runFrames(1);
+  EXPECT_GT(bone(spectator, "Pelvis").localPosition.y, 0.95f) << "drawn, the same animator poses again";
+}
+
 TEST_F(AnimatorTest, ABoneFadesBackToRestWhenTheNextStateDoesNotMoveIt) {
   anim.Play("Spin Left");
   runFrames(30);

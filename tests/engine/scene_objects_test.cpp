@@ -82,6 +82,40 @@ TEST_F(SceneObjectsTest, FindingSeesActiveObjectsOnly) {
   EXPECT_EQ(world.findObjectOfType<Marker>(), hidden.getComponent<Marker>());
 }
 
+// A look-up by name reads the names as they stand now: a renamed object answers to its new name only, and
+// of two objects of one name the one made first answers, whatever order they took the name in.
+TEST_F(SceneObjectsTest, FindingByNameFollowsRenamesInCreationOrder) {
+  engine::GameObject& first = world.createObject("Ring 1");
+  engine::GameObject& second = world.createObject("Ring 2");
+  second.name = "Broken Ring";
+  EXPECT_EQ(world.findByName("Ring 2"), nullptr);
+  EXPECT_EQ(world.findByName("Broken Ring"), &second);
+
+  first.name = "Broken Ring";
+  EXPECT_EQ(world.findByName("Broken Ring"), &first) << "the older object comes first, renamed later or not";
+  EXPECT_EQ(world.findByName("Ring 1"), nullptr);
+
+  world.destroy(first);
+  runFrames(1);
+  EXPECT_EQ(world.findByName("Broken Ring"), &second);
+  second.name = std::string("Ring 2");
+  EXPECT_EQ(world.findByName("Broken Ring"), nullptr);
+  EXPECT_EQ(world.findByName("Ring 2"), &second);
+}
+
+// What an object was asked for is remembered, so a component added or destroyed later must still show.
+TEST_F(SceneObjectsTest, AComponentLookUpSeesComponentsAddedAndDestroyedSinceTheLastOne) {
+  engine::GameObject& object = world.createObject("Jumper");
+  EXPECT_EQ(object.getComponent<Marker>(), nullptr);
+  Marker& added = object.addComponent<Marker>();
+  EXPECT_EQ(object.getComponent<Marker>(), &added);
+  EXPECT_EQ(object.getComponent<engine::Behaviour>(), &added);
+  world.destroy(added);
+  runFrames(1);
+  EXPECT_EQ(object.getComponent<Marker>(), nullptr);
+  EXPECT_EQ(object.getComponent<engine::Behaviour>(), nullptr);
+}
+
 TEST_F(SceneObjectsTest, AnInstanceOfATemplateWakesAtOnceAndStartsBeforeTheNextUpdate) {
   const engine::ObjectTemplate funnyObjects = [](engine::World& w) -> engine::GameObject& {
     engine::GameObject& group = w.createObject("Funny Objects");

@@ -1,6 +1,8 @@
 // level_generator: writes Level41.json to Level1000.json into the folder named on its command line. Levels 1
 // to 40 are made by hand in assets/levels/; this program extends them by the same rules, the same every run,
 // and the game goes on by those rules (src/levels/) past the last file.
+// level_generator --checkpoints FILE writes src/levels/level_checkpoints.cpp: where the sequence stands every
+// kCheckpointStride levels, so the game makes a level far up from the checkpoint below it.
 //
 // The rules every level file follows:
 // - Fun type numbers are 1-based positions of the scene's funnyTags list, in the order of the fun catalogue:
@@ -27,16 +29,63 @@
 //   (game_flow::NameGenerator), trimmed: levels 1 to 200 are its entry for the level, so the announced
 //   opponent is the one met; above 200, where the announcement is random anyway, a fixed-seed draw from the
 //   same table, never the previous level's name.
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <string>
 
 #include "levels/level_file.h"
 #include "levels/level_sequence.h"
 
+namespace {
+
+std::string pairingText(const levels::Pairing& pairing) {
+  return "{Booster(" + std::to_string(static_cast<int>(pairing.player)) + "), Booster(" +
+         std::to_string(static_cast<int>(pairing.ai)) + ")}";
+}
+
+std::string checkpointText(const levels::LevelSequence::Checkpoint& at) {
+  char states[64];
+  std::snprintf(states, sizeof states, "0x%016llXULL, 0x%016llXULL", static_cast<unsigned long long>(at.random),
+                static_cast<unsigned long long>(at.names));
+  const auto& group = at.previousFunGroup;
+  return "    {" + std::to_string(at.level) + ", " + states + ",\n     {{" + pairingText(at.before[0]) + ", " +
+         pairingText(at.before[1]) + "}}, {" + std::to_string(group[0]) + ", " + std::to_string(group[1]) + ", " +
+         std::to_string(group[2]) + "}, \"" + std::string(at.previousName) + "\"},\n";
+}
+
+int writeCheckpoints(const std::filesystem::path& path) {
+  std::string text =
+      "// Where the level sequence stands every kCheckpointStride levels. Written by\n"
+      "// level_generator --checkpoints from the level rules; the levels tests check it against them.\n"
+      "#include \"levels/level_sequence.h\"\n\nnamespace levels {\nnamespace {\n\n"
+      "// clang-format off\nconstexpr LevelSequence::Checkpoint kCheckpoints[] = {\n";
+  levels::LevelSequence sequence;
+  for (int level = levels::kFirstGeneratedLevel; level <= keys::kHighestLevel; ++level) {
+    const int made = level - levels::kFirstGeneratedLevel;
+    if (made > 0 && made % levels::kCheckpointStride == 0) text += checkpointText(sequence.checkpoint());
+    sequence.next();
+  }
+  text +=
+      "};\n// clang-format on\n\n}  // namespace\n\nstd::span<const LevelSequence::Checkpoint> levelCheckpoints() { "
+      "return kCheckpoints; }\n\n"
+      "}  // namespace levels\n";
+  std::ofstream file(path, std::ios::binary);
+  file << text;
+  if (!file.flush()) {
+    std::cerr << "level_generator: cannot write " << path << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--checkpoints") return writeCheckpoints(argv[2]);
   if (argc != 2) {
-    std::cerr << "usage: level_generator <folder>\n";
+    std::cerr << "usage: level_generator <folder> | level_generator --checkpoints <file>\n";
     return 2;
   }
   const std::filesystem::path folder = argv[1];

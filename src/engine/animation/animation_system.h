@@ -30,6 +30,9 @@ class AnimationSystem : public FrameSystem {
   explicit AnimationSystem(World& world);
   ~AnimationSystem() override;
 
+  // False in a world that is never drawn (headless): what only shows in a pose need not be posed.
+  bool posesShown = true;
+
   void add(AnimatedBehaviour& component);
   void animate(float deltaTime, float unscaledDeltaTime) override;
   void forget(Component& component) override;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -32,6 +33,7 @@ void Animator::setController(std::shared_ptr<const AnimatorController> controlle
 
 void Animator::restart() {
   pending_.assign(controller_ ? controller_->triggers.size() : 0, false);
+  pendingCount_ = 0;
   state_ = -1;
   if (controller_) enter(controller_->defaultIndex, 0.0);
 }
@@ -66,12 +68,15 @@ void Animator::SetTrigger(std::string_view trigger) {
     }
     return;
   }
+  if (!pending_[index]) ++pendingCount_;
   pending_[index] = true;
 }
 
 void Animator::ResetTrigger(std::string_view trigger) {
   const int index = controller_ ? controller_->findTrigger(trigger) : -1;
-  if (index >= 0) pending_[index] = false;
+  if (index < 0 || !pending_[index]) return;
+  pending_[index] = false;
+  --pendingCount_;
 }
 
 void Animator::Play(std::string_view state) {
@@ -119,16 +124,20 @@ void Animator::advance(float deltaTime, float unscaledDeltaTime) {
     play(seconds);
   }
   if (!controller_) return;
+  if (posedForTheEyeOnly && !installAnimation(gameObject().world()).posesShown) return;
   if (!rig_.bound()) rebind();
   const AnimationClip& clip = controller_->clipOf(state_);
   rig_.apply(clip, clipTimeAt(clip, time_), static_cast<float>(seconds));
 }
 
 bool Animator::takeTriggeredTransition() {
+  // Most frames of most animators have no trigger waiting: then no transition needs looking at.
+  if (pendingCount_ == 0) return false;
   for (const AnimatorTransition& transition : controller_->transitions) {
     if (transition.fromIndex >= 0 && transition.fromIndex != state_) continue;
     if (!pending_[transition.triggerIndex]) continue;
     pending_[transition.triggerIndex] = false;
+    --pendingCount_;
     enter(transition.toIndex, 0.0);
     return true;
   }
@@ -136,11 +145,14 @@ bool Animator::takeTriggeredTransition() {
 }
 
 void Animator::play(double seconds) {
-  // An event may replace the controller; this keeps the clips being walked alive until the walk stops.
-  const std::shared_ptr<const AnimatorController> controller = controller_;
+  // An event may replace the controller: `kept` holds the clips being walked alive until the walk stops,
+  // taken only before an event is delivered (a copy at every call cost the crowd's many animators two
+  // atomic counts each a frame).
+  const AnimatorController& controller = *controller_;
+  std::shared_ptr<const AnimatorController> kept;
   for (int handOver = 0; handOver < kMaxHandOvers; ++handOver) {
-    const AnimatorState& state = controller->states[state_];
-    const AnimationClip& clip = controller->clipOf(state_);
+    const AnimatorState& state = controller.states[state_];
+    const AnimationClip& clip = controller.clipOf(state_);
     if (state.speed <= 0.0f) return;
     const std::uint64_t entry = entries_;
     const double from = time_;
@@ -152,7 +164,8 @@ void Animator::play(double seconds) {
     atEntry_ = false;
 
     bool carryOn = true;
-    forEachEventCrossed(clip, from, end, includeFrom, [&](const AnimationEvent& event, double at) {
+    const auto deliver = [&](const AnimationEvent& event, double at) {
+      if (!kept) kept = controller_;
       events_.deliver(gameObject(), event, owner());
       // A receiver that played a state, fired a new controller or switched this animator off has the last word.
       if (entries_ != entry || !isActiveAndEnabled()) {
@@ -163,7 +176,9 @@ void Animator::play(double seconds) {
         carryOn = false;
       }
       return carryOn;
-    });
+    };
+    // By reference: the std::function then holds no copy of the lambda's many references on the heap.
+    forEachEventCrossed(clip, from, end, includeFrom, std::ref(deliver));
     if (!carryOn || !handsOver) return;
     seconds = (to - clip.length) / state.speed;
     enter(state.nextIndex, 0.0);

@@ -37,6 +37,9 @@ class Animator : public AnimatedBehaviour {
   // Playback speed: 1 normal, 0 frozen (negative counts as 0).
   float speed = 1.0f;
   AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+  // Its pose is only ever looked at: no game code, collider or camera reads its bones (the crowd). In a
+  // world that is never drawn such an animator plays its states and fires its events, but poses nothing.
+  bool posedForTheEyeOnly = false;
   // Seconds over which the rig blends into a new state's pose; 0 snaps. Only the drawing sees it.
   float crossFade = 0.08f;
 
@@ -80,6 +83,7 @@ class Animator : public AnimatedBehaviour {
   bool atEntry_ = false;       // the state was just entered at time_: events at exactly time_ are still due
   std::uint64_t entries_ = 0;  // counts state entries, so playback notices one made by an event
   std::vector<bool> pending_;  // per trigger of the controller
+  int pendingCount_ = 0;       // how many of pending_ are set
   bool restartOnEnable_ = false;
   RigPose rig_;
   EventDelivery events_;

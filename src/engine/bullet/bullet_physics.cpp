@@ -35,11 +35,21 @@ struct FirstSolidHit : btCollisionWorld::ClosestRayResultCallback {
   int childIndex = -1;
 };
 
+// Bullet's default pools hold 4096 contact manifolds and as many collision algorithms, 4.4 MB made at the
+// start, where a match has a few dozen pairs of shapes touching at once; past its pools Bullet allocates
+// what it needs, so the simulation is the same either way.
+btDefaultCollisionConstructionInfo smallPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+
 }  // namespace
 
 BulletPhysics::BulletPhysics(World& world)
     : PhysicsBackend(world),
-      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>(smallPools())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),

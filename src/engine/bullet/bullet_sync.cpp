@@ -94,14 +94,16 @@ void BulletPhysics::syncCollider(ColliderRecord& record) {
   }
   Rigidbody* attached = collider.attachedRigidbody();
   BodyRecord* body = attached ? &bodyRecord(*attached) : nullptr;
-  const ShapeKey key = shapeKeyOf(collider, worldScaleOf(collider.transform()));
+  const Transform& transform = collider.transform();
+  // One walk up the parents serves both the collider's scale and its centre.
+  const Matrix4 toWorld = transform.localToWorldMatrix();
+  const ShapeKey key = shapeKeyOf(collider, worldScaleOf(toWorld));
   if (record.placed && (record.body != body || record.trigger != collider.isTrigger || !record.key.matches(key))) {
     unplace(record);
   }
   if (!record.placed) place(record, body, collider.isTrigger, key);
 
-  const Transform& transform = collider.transform();
-  const Vector3 position = transform.transformPoint(collider.center);
+  const Vector3 position = Vector3(toWorld * glm::vec4(collider.center, 1.0f));
   const Quaternion rotation = transform.rotation();
   if (record.own) {
     const btTransform pose = toBullet(position, rotation);

@@ -32,8 +32,7 @@ bool ShapeKey::matches(const ShapeKey& other) const {
   return true;
 }
 
-Vector3 worldScaleOf(const Transform& transform) {
-  const Matrix4 matrix = transform.localToWorldMatrix();
+Vector3 worldScaleOf(const Matrix4& matrix) {
   return {glm::length(Vector3(matrix[0])), glm::length(Vector3(matrix[1])), glm::length(Vector3(matrix[2]))};
 }
 

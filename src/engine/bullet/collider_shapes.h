@@ -22,7 +22,7 @@ struct ShapeKey {
 };
 
 // The scale of the object in the world: the lengths of its matrix's axes.
-Vector3 worldScaleOf(const Transform& transform);
+Vector3 worldScaleOf(const Matrix4& localToWorld);
 ShapeKey shapeKeyOf(const Collider& collider, const Vector3& worldScale);
 std::unique_ptr<btCollisionShape> buildShape(const ShapeKey& key);
 

@@ -2,7 +2,6 @@
 // easy handle so the files of one asset folder travel over kept-alive connections.
 #include "engine/curl/curl_web_client.h"
 
-#include <curl/curl.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -18,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/curl/curl_library.h"
 #include "engine/network.h"
 
 namespace engine {
@@ -31,11 +31,6 @@ constexpr long kTransferTimeoutMs = std::chrono::milliseconds(kLongestFetch).cou
 constexpr long kMaxRedirects = 5;
 // Game text files are kilobytes; this only stops a wrong URL from filling memory.
 constexpr std::size_t kMaxBodyBytes = kMaxDataFileBytes;
-
-void initCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct Job {
   std::string url;
@@ -72,71 +67,72 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 // libcurl opens a file:// path and reads it to its end, so a pipe would hold a worker until a writer comes
 // and the game could not close. Only a regular file, or a path libcurl will report missing, is fetched.
-std::string unfetchableFile(const std::string& url) {
-  CURLU* parsed = curl_url();
+std::string unfetchableFile(const CurlLibrary& api, const std::string& url) {
+  CURLU* parsed = api.url();
   if (parsed == nullptr) return "";
   char* scheme = nullptr;
   char* path = nullptr;
   std::string problem;
-  if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-      curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK && std::string_view(scheme) == "file" &&
-      curl_url_get(parsed, CURLUPART_PATH, &path, CURLU_URLDECODE) == CURLUE_OK) {
+  if (api.url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+      api.url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK && std::string_view(scheme) == "file" &&
+      api.url_get(parsed, CURLUPART_PATH, &path, CURLU_URLDECODE) == CURLUE_OK) {
     struct stat status {};
     if (::stat(path, &status) == 0 && !S_ISREG(status.st_mode)) {
       problem = "could not fetch " + url + ": it is not a regular file (a folder, a pipe or a device)";
     }
   }
-  curl_free(path);
-  curl_free(scheme);
-  curl_url_cleanup(parsed);
+  api.free(path);
+  api.free(scheme);
+  api.url_cleanup(parsed);
   return problem;
 }
 
-Outcome fetch(CURL* curl, const std::string& url, const std::atomic<bool>& closing) {
-  if (std::string problem = unfetchableFile(url); !problem.empty()) return {"", std::move(problem)};
+Outcome fetch(const CurlLibrary& api, CURL* curl, const std::string& url, const std::atomic<bool>& closing) {
+  if (std::string problem = unfetchableFile(api, url); !problem.empty()) return {"", std::move(problem)};
   Transfer transfer;
   transfer.closing = &closing;
   char detail[CURL_ERROR_SIZE] = {};
 
-  curl_easy_reset(curl);
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
+  api.easy_reset(curl);
+  api.easy_setopt(curl, CURLOPT_URL, url.c_str());
+  api.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
   // A server may move a file to another web address, never point the game at a local file.
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, kTransferTimeoutMs);
+  api.easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  api.easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  api.easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
+  api.easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
+  api.easy_setopt(curl, CURLOPT_TIMEOUT_MS, kTransferTimeoutMs);
   // Worker threads must not take signals; libcurl would otherwise use SIGALRM for its timeouts.
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_USERAGENT, "seesaw-duel");
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+  api.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  api.easy_setopt(curl, CURLOPT_USERAGENT, "seesaw-duel");
+  api.easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
+  api.easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
+  api.easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+  api.easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  api.easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+  api.easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
 
-  const CURLcode result = curl_easy_perform(curl);
+  const CURLcode result = api.easy_perform(curl);
   // The buffer belongs to this call; the handle outlives it.
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+  api.easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
 
   if (result == CURLE_ABORTED_BY_CALLBACK) return {"", "fetch of " + url + " cancelled: the game is closing"};
   if (transfer.tooLarge) return {"", url + " is larger than " + std::to_string(kMaxBodyBytes >> 20) + " MiB"};
   if (result != CURLE_OK) {
-    const std::string reason = detail[0] != '\0' ? detail : curl_easy_strerror(result);
+    const std::string reason = detail[0] != '\0' ? detail : api.easy_strerror(result);
     return {"", "could not fetch " + url + ": " + reason};
   }
   // file:// transfers leave the status at 0.
   long status = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  api.easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
   if (status >= 400) return {std::move(transfer.body), "HTTP " + std::to_string(status) + " from " + url};
   return {std::move(transfer.body), ""};
 }
 
 class CurlWebClient final : public WebClient {
  public:
-  CurlWebClient() { initCurlOnce(); }
+  // libcurl is opened by the first fetch, on its worker.
+  CurlWebClient() = default;
   ~CurlWebClient() override;
 
   std::shared_ptr<WebRequest> get(const std::string& url) override;
@@ -185,7 +181,8 @@ std::shared_ptr<WebRequest> CurlWebClient::get(const std::string& url) {
 }
 
 void CurlWebClient::work() {
-  CURL* curl = curl_easy_init();
+  const CurlLibrary* api = curlLibrary();
+  CURL* curl = api != nullptr ? api->easy_init() : nullptr;
   std::unique_lock lock(mutex_);
   for (;;) {
     ++idleWorkers_;
@@ -195,13 +192,13 @@ void CurlWebClient::work() {
     Job job = std::move(queue_.front());
     queue_.pop_front();
     lock.unlock();
-    Outcome outcome =
-        curl ? fetch(curl, job.url, closing_) : Outcome{"", "could not fetch " + job.url + ": libcurl did not start"};
+    Outcome outcome = curl ? fetch(*api, curl, job.url, closing_)
+                           : Outcome{"", "could not fetch " + job.url + ": libcurl did not start"};
     job.request->complete(std::move(outcome.text), std::move(outcome.error));
     lock.lock();
   }
   lock.unlock();
-  if (curl) curl_easy_cleanup(curl);
+  if (curl) api->easy_cleanup(curl);
 }
 
 }  // namespace

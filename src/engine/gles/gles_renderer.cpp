@@ -4,6 +4,7 @@
 #include "engine/gles/gles_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/gles/gl_texture.h"
+#include "engine/log.h"
 #include "engine/render/screen.h"
 
 namespace engine::gles {
@@ -39,6 +41,7 @@ bool sameBatch(const ShapeDraw& a, bool aLit, const ShapeDraw& b, bool bLit) {
 GlesRenderer::GlesRenderer(World& world) : world_(world) {}
 
 GlesRenderer::~GlesRenderer() {
+  dropScaledTarget();
   glDeleteBuffers(1, &instanceBuffer_);
   for (auto& [key, gpu] : meshes_) {
     glDeleteVertexArrays(1, &gpu.vertexArray);
@@ -95,8 +98,50 @@ GLuint GlesRenderer::texture(const std::shared_ptr<const Picture>& picture) {
   return uploaded;
 }
 
+bool GlesRenderer::bindScaledTarget(int width, int height) {
+  if (scaledFramebuffer_ == 0 || width != scaledWidth_ || height != scaledHeight_) {
+    dropScaledTarget();
+    glGenTextures(1, &scaledColor_);
+    glBindTexture(GL_TEXTURE_2D, scaledColor_);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    glGenRenderbuffers(1, &scaledDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, scaledDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glGenFramebuffers(1, &scaledFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, scaledFramebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scaledColor_, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, scaledDepth_);
+    scaledWidth_ = width;
+    scaledHeight_ = height;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      Log::debug("The scene cannot be drawn below full size here: it is drawn at full size");
+      dropScaledTarget();
+      return false;
+    }
+    return true;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, scaledFramebuffer_);
+  return true;
+}
+
+void GlesRenderer::dropScaledTarget() {
+  glDeleteFramebuffers(1, &scaledFramebuffer_);
+  glDeleteRenderbuffers(1, &scaledDepth_);
+  glDeleteTextures(1, &scaledColor_);
+  scaledFramebuffer_ = scaledDepth_ = scaledColor_ = 0;
+}
+
 void GlesRenderer::draw(const FrameView& frame) {
-  glViewport(0, 0, Screen::width(), Screen::height());
+  const int width = Screen::width();
+  const int height = Screen::height();
+  const float scale = std::clamp(renderScale, 0.5f, 1.0f);
+  const int sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+  const int sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  const bool scaled = (sceneWidth < width || sceneHeight < height) && bindScaledTarget(sceneWidth, sceneHeight);
+  if (!scaled) glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  glViewport(0, 0, scaled ? sceneWidth : width, scaled ? sceneHeight : height);
   glClearColor(frame.background.r, frame.background.g, frame.background.b, 1.0f);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -137,6 +182,14 @@ void GlesRenderer::draw(const FrameView& frame) {
   glDisable(GL_DEPTH_TEST);
   glBindVertexArray(0);
   frame_ = nullptr;
+  if (scaled) {
+    // Stretched over the whole window with filtering; the interface is drawn over it at full size.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scaledFramebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
+    glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glViewport(0, 0, width, height);
+  }
 }
 
 void GlesRenderer::gatherBatches(const FrameView& frame) {

@@ -1,7 +1,9 @@
 // The 3D pass of the window: draws every visible shape with its material, lit by the directional light
 // and the ambient light, fading into linear fog with distance, then the particles, over the main camera's
 // background and what lies behind the scene. Needs a current OpenGL ES 3 context; draws into the current
-// framebuffer at the Screen's size. The UI is drawn after it by GlesUiPainter.
+// framebuffer at the Screen's size, or at a share of it (renderScale) into a framebuffer of its own that is
+// then stretched over the current one with filtering. The UI is drawn after it by GlesUiPainter, at the
+// Screen's full size either way.
 #pragma once
 
 #include <GLES3/gl3.h>
@@ -35,6 +37,11 @@ class GlesRenderer : public FrameSystem {
   // the far plane with the depth test on: then it shades only the pixels no shape covers. It may change
   // any GL state: the 3D pass sets its own afterwards.
   std::function<void(const Color& background)> drawBehindScene;
+
+  // The share of the Screen's width and height the scene is drawn at, 0.5 to 1: fewer pixels to shade on a
+  // big screen, where the software renderer's cost grows with the pixels while the interface's text and
+  // panels, drawn afterwards at full size, stay sharp.
+  float renderScale = 1.0f;
 
  private:
   struct GpuMesh {
@@ -71,6 +78,9 @@ class GlesRenderer : public FrameSystem {
   // Puts a shape in the last batch when it matches, else in a new one (never one before sectionStart_).
   void add(const ShapeDraw& shape, bool lit);
   void drawBatch(const Batch& batch);
+  // Binds the scaled framebuffer, made or remade for this size; false when it cannot be made.
+  bool bindScaledTarget(int width, int height);
+  void dropScaledTarget();
 
   World& world_;
   SceneShaders shaders_;
@@ -88,6 +98,12 @@ class GlesRenderer : public FrameSystem {
   size_t particleBatches_ = 0;
   size_t sectionStart_ = 0;
   GLuint instanceBuffer_ = 0;
+  // The scene's own framebuffer when drawn below full size: colour (filtered when stretched) and depth.
+  GLuint scaledFramebuffer_ = 0;
+  GLuint scaledColor_ = 0;
+  GLuint scaledDepth_ = 0;
+  int scaledWidth_ = 0;
+  int scaledHeight_ = 0;
 };
 
 }  // namespace engine::gles

@@ -144,12 +144,15 @@ void GlesUiPainter::flushBackdrop(int width, int height, const Color& background
   quads.swap(waiting_);
   const bool unchanged = backdropTexture_ != 0 && width == backdropWidth_ && height == backdropHeight_ &&
                          same(background, backdropBackground_) && same(quads, backdropQuads_);
+  // The scene's viewport: the whole window, or the scene's own smaller framebuffer (a render scale).
+  GLint scene[4] = {0, 0, width, height};
+  glGetIntegerv(GL_VIEWPORT, scene);
   if (!unchanged) paintBackdrop(std::move(quads), width, height, background);
 
   // Laid at the far plane without blending: it shows only where the scene has drawn nothing.
   Variant& copy = variant(true, false);
   if (!copy.program->valid()) return;
-  glViewport(0, 0, width, height);
+  glViewport(scene[0], scene[1], scene[2], scene[3]);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glEnable(GL_DEPTH_TEST);

@@ -30,7 +30,8 @@ class GlesUiPainter : public UiPainter {
   void flush(int width, int height);
   // The waiting quads are what lies behind the scene: painted over `background` into a picture that is
   // kept, and painted again only when the quads, the background or the size change; the picture is laid
-  // over the current framebuffer at the far plane, so it fills only the pixels the scene left empty.
+  // over the current framebuffer's viewport (the scene's, smaller at a render scale) at the far plane, so it
+  // fills only the pixels the scene left empty.
   void flushBackdrop(int width, int height, const Color& background);
 
  private:

@@ -13,6 +13,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/data_commits.h"
 #include "engine/log.h"
@@ -96,12 +97,14 @@ class SqliteAnalyticsOutbox final : public AnalyticsOutbox {
 
   std::optional<StoredEvent> nextPending(std::int64_t after, std::int64_t upTo) override {
     retryWaiting();
+    // The reporter asks every frame; with nothing to send the answer stands until this outbox writes.
+    if (noneBetween_ == std::pair{after, upTo}) return std::nullopt;
     const StatementUse use(s_.nextPending.get());
     sqlite3_bind_int64(s_.nextPending.get(), 1, after);
     sqlite3_bind_int64(s_.nextPending.get(), 2, upTo);
     const int rc = sqlite3_step(s_.nextPending.get());
     if (rc == SQLITE_ROW) return eventOfRow(s_.nextPending.get());
-    done(rc, "cannot read the outbox");
+    if (done(rc, "cannot read the outbox") && waiting_.empty()) noneBetween_ = {after, upTo};
     return std::nullopt;
   }
 
@@ -146,6 +149,7 @@ class SqliteAnalyticsOutbox final : public AnalyticsOutbox {
   // Makes the change now, after the ones still waiting; true when it is in the file. One that meets a lock
   // waits in memory, in its order, and is made by a later use of the outbox.
   bool write(Write change) {
+    noneBetween_.reset();
     retryWaiting();
     if (!waiting_.empty()) {
       waiting_.push_back(std::move(change));
@@ -210,6 +214,9 @@ class SqliteAnalyticsOutbox final : public AnalyticsOutbox {
   bool inDataFolder_;
   sqlite::FailureLog failures_;
   std::deque<Write> waiting_;
+  // The range of sequences nextPending last found nothing pending in, with no change of this outbox since
+  // and none waiting. Only this game writes its outbox (one copy at a time plays on a data folder).
+  std::optional<std::pair<std::int64_t, std::int64_t>> noneBetween_;
 };
 
 // `file` is a path, or ":memory:" for a database that lives only as long as the outbox.

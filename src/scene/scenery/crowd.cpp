@@ -131,7 +131,11 @@ GameObject& buildSpectator(engine::World& world, const std::string& name, int sh
   }
 
   auto& spectator = root.addComponent<presentation::SpectatorController>();
-  if (controller) spectator.anim = root.addComponent<engine::Animator>(std::move(controller));
+  if (controller) {
+    auto& animator = root.addComponent<engine::Animator>(std::move(controller));
+    animator.posedForTheEyeOnly = true;
+    spectator.anim = animator;
+  }
   return root;
 }
 

@@ -105,7 +105,9 @@ engine::Picture paintHand() {
 }  // namespace
 
 std::string pressingHand() {
-  if (!engine::Pictures::find(kPressingHand)) engine::Pictures::define(kPressingHand, paintHand());
+  // Promised, not painted: painted the first time a lesson shows it, and then read from the picture cache
+  // at later starts.
+  engine::Pictures::defineOnce(kPressingHand, paintHand);
   return kPressingHand;
 }
 

@@ -1,5 +1,5 @@
-// The tutorial's own picture, painted in code once per run: a hand with its index finger pointing down,
-// pressing the screen, the gesture every lesson asks for.
+// The tutorial's own picture, painted in code the first time it is shown and kept in the picture cache: a
+// hand with its index finger pointing down, pressing the screen, the gesture every lesson asks for.
 #pragma once
 
 #include <string>
