@@ -42,6 +42,32 @@ TEST(FramePacer, AChosenRateIsKeptWhateverTheFramesCost) {
   }
 }
 
+// The game's own target caps the rate: at 60 it changes nothing, a lower one holds the pace down to it, and
+// none (0 or less) leaves the choice alone.
+TEST(FramePacer, TheGamesTargetCapsTheRateButNeverRaisesIt) {
+  struct Case {
+    FrameRateChoice choice;
+    int ceiling;
+    int rate;
+  };
+  for (const Case& c : {Case{FrameRateChoice::Thirty, 60, 30}, Case{FrameRateChoice::Sixty, 60, 60},
+                        Case{FrameRateChoice::Automatic, 60, 60}, Case{FrameRateChoice::Sixty, 30, 30},
+                        Case{FrameRateChoice::Sixty, 0, 60}, Case{FrameRateChoice::Thirty, -1, 30}}) {
+    FramePacer pacer(c.choice);
+    pacer.setCeiling(c.ceiling);
+    EXPECT_EQ(pacer.rate(), c.rate) << "chosen " << static_cast<int>(c.choice) << ", ceiling " << c.ceiling;
+    EXPECT_DOUBLE_EQ(pacer.frameDone(1.0, 1.004), 1.0 + 1.0 / c.rate) << "the beat follows the rate aimed at";
+  }
+}
+
+// The game sets its target of 60 before every frame: the drop to 30 still holds.
+TEST(FramePacer, AutomaticAtTheGamesTargetOfSixtyStillDropsToThirty) {
+  FramePacer pacer(FrameRateChoice::Automatic);
+  pacer.setCeiling(60);
+  runFrames(pacer, 0.0, 60, 0.020);
+  EXPECT_EQ(pacer.rate(), 30);
+}
+
 TEST(FramePacer, AutomaticKeepsSixtyWhileFramesFitAndAnOddSlowFrameDoesNotMoveIt) {
   FramePacer pacer(FrameRateChoice::Automatic);
   double start = 0.0;
@@ -64,6 +90,33 @@ TEST(FramePacer, AutomaticDropsToThirtyWhenAQuarterOfASecondsFramesOverrunAndHol
   start = runFrames(pacer, start, 300, 0.018);
   EXPECT_EQ(pacer.rate(), 30);
   EXPECT_NEAR(start - before, 300.0 / 30.0, 1e-6);
+}
+
+// A second of frames at 60 decides: a quarter of them (15) over the 60 beat drops to 30, 14 do not.
+TEST(FramePacer, AutomaticDropsAtFifteenOverrunsInASecondAndNotAtFourteen) {
+  for (const int overruns : {14, 15}) {
+    FramePacer pacer(FrameRateChoice::Automatic);
+    const double start = runFrames(pacer, 0.0, 60 - overruns, 0.010);
+    runFrames(pacer, start, overruns, 0.020);
+    EXPECT_EQ(pacer.rate(), overruns >= 15 ? 30 : 60) << overruns << " overruns in the first second";
+  }
+}
+
+// Back at 30, the last two seconds (60 frames) decide, and at most 3 of them may be slow (more than 0.7 of
+// the 60 beat): after two seconds of slow frames, light ones climb back at the 57th, when 3 slow ones are
+// left in the window, and not a frame sooner.
+TEST(FramePacer, AutomaticClimbsBackWhenAtMostThreeOfTheLastSixtyFramesAreSlow) {
+  FramePacer pacer(FrameRateChoice::Automatic);
+  double start = runFrames(pacer, 0.0, 60, 0.020);
+  ASSERT_EQ(pacer.rate(), 30);
+  start = runFrames(pacer, start, 60, 0.012);
+  ASSERT_EQ(pacer.rate(), 30) << "frames of 12 ms are slow: over 0.7 of the 60 beat";
+  int light = 0;
+  while (pacer.rate() == 30 && light < 100) {
+    start = runFrames(pacer, start, 1, 0.011);
+    ++light;
+  }
+  EXPECT_EQ(light, 57);
 }
 
 TEST(FramePacer, AutomaticClimbsBackToSixtyOnlyAfterTwoSecondsOfLightFrames) {
