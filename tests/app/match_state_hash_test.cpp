@@ -94,6 +94,30 @@ TEST_F(MatchStateHashTest, EveryPartOfTheMatchChangesTheHash) {
   }
 }
 
+// A turn of 40 degrees one way about an axis and the same turn the other way differ only in the sign of that
+// axis's part of the rotation (the other parts are the same, zeros of the same sign): every part must count.
+// The acts turn the jumpers about y to face the camera.
+TEST_F(MatchStateHashTest, ATurnAboutAnyOneAxisChangesTheHash) {
+  ASSERT_TRUE(game_flow::GameManager::instance);
+  const float halfSine = std::sin(glm::radians(20.0f));
+  const float halfCosine = std::cos(glm::radians(20.0f));
+  const auto turn = [&](int axis, float sign) {
+    engine::Quaternion turned(halfCosine, 0.0f, 0.0f, 0.0f);
+    turned[axis] = sign * halfSine;  // x, y, z are parts 0, 1, 2
+    return turned;
+  };
+  for (engine::GameObject* turned : {&director().playerManager->gameObject(), &director().aiManager->gameObject(),
+                                     world.findByName(boosters::names::kSwing)}) {
+    ASSERT_NE(turned, nullptr);
+    for (const int axis : {0, 1, 2}) {
+      turned->transform().setRotation(turn(axis, 1.0f));
+      const std::uint64_t oneWay = hash();
+      turned->transform().setRotation(turn(axis, -1.0f));
+      EXPECT_NE(hash(), oneWay) << turned->name << " turned about axis " << "xyz"[axis];
+    }
+  }
+}
+
 TEST_F(MatchStateHashTest, TheHashIsShownAsSixteenHexDigitsAndReadBack) {
   const std::uint64_t state = hash();
   const std::string text = app::stateHashText(state);
