@@ -141,6 +141,8 @@ TEST_F(RecordedMatch, AReplayThatPlaysOtherwiseSaysWhereItEnded) {
       {"another seed", [](json& f) { f["seed"] = 12; }},
       {"other progress", [](json& f) { f["store"] = json::array({{{"key", "LEVEL"}, {"int", 4}}}); }},
       {"slower frames", [](json& f) { f["frameSeconds"][0][0] = 1.0 / 50.0; }},
+      // Headless too, the buttons are laid out on the recorded screen and the finger's pixels land on it.
+      {"another screen", [](json& f) { f["screen"] = {{"width", 800}, {"height", 600}}; }},
   };
   const json valid = readJson(file());
   const std::string recorded = stateOf(recording());
@@ -155,6 +157,29 @@ TEST_F(RecordedMatch, AReplayThatPlaysOtherwiseSaysWhereItEnded) {
     const std::string line = "seesaw: the replay " + scratch("doctored.json").string() + " ended in state " +
                              stateOf(played) + ", but its recording ended in state " + recorded + "\n";
     EXPECT_NE(played.standardError.find(line), std::string::npos) << c.what << ":\n" << played.standardError;
+  }
+}
+
+// The developer aids are part of a recording: with them, K plays the Spiderman act, and a replay of a run
+// recorded with them plays it again where K was pressed; a replay of a run recorded without them ignores K,
+// as that run did.
+TEST_F(RecordedMatch, AReplayPlaysTheDeveloperKeysOnlyIfItsRunHadTheAids) {
+  const std::string recorded = stateOf(recording());
+  for (const bool aids : {false, true}) {
+    json doctored = readJson(file());
+    ASSERT_EQ(doctored["debugKeys"], false);
+    doctored["debugKeys"] = aids;
+    doctored["keys"].push_back({{"frame", 300}, {"key", "K"}});  // in the match, before its end
+    writeText(scratch("developer.json"), doctored.dump(2));
+    const ScratchFolder data("replay-data");
+    const ProcessResult played = replay(scratch("developer.json"), data.path());
+    if (aids) {
+      EXPECT_EQ(played.exitStatus, 1) << "K did nothing with the aids on:\n" << played.standardError;
+      EXPECT_NE(stateOf(played), recorded);
+    } else {
+      EXPECT_EQ(played.exitStatus, 0) << "K acted without the aids:\n" << played.standardError;
+      EXPECT_EQ(stateOf(played), recorded);
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 // The window keeps the pace the player chose: the game in a small window on a virtual X display, recorded,
-// and the real seconds of its frames read back from the recording. Frames may take longer than their beat on
-// a busy machine, never less, so only the least time a run of frames may take is held.
+// and the real seconds of its frames (and the window's size) read back from the recording. Frames may take
+// longer than their beat on a busy machine, never less, so only the least time a run of frames may take is
+// held.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -46,6 +47,7 @@ TEST_P(WindowPacing, TheWindowsFramesComeNoFasterThanTheRateChosen) {
 
   const auto read = app::readReplayFile(recording);
   ASSERT_TRUE(std::holds_alternative<app::Replay>(read)) << std::get<std::string>(read);
+  EXPECT_EQ(std::get<app::Replay>(read).screen, (app::WindowSize{90, 160})) << "the window's size is recorded";
   const std::vector<float>& frames = std::get<app::Replay>(read).frameSeconds;
   ASSERT_EQ(frames.size(), static_cast<size_t>(kFrames));
   const double paced = std::accumulate(frames.end() - kPacedFrames, frames.end(), 0.0);
