@@ -241,6 +241,20 @@ TEST(SqliteSettingsStore, TheFileIsInWalMode) {
   EXPECT_EQ(header[19], 2);
 }
 
+// A level won is on the disk when the write returns, not only in the operating system's cache: a power cut
+// or a crash of the system right after a win must not take the win back. Each write syncs the log it is
+// committed to (synchronous=FULL; NORMAL would leave the sync to a later checkpoint).
+TEST(SqliteSettingsStore, EveryWriteIsSyncedToTheDiskBeforeItReturns) {
+  TempFolder folder;
+  const store_faults::WalSyncs syncs;
+  auto store = engine::openSqliteSettings(folder.path());
+  for (int level = 2; level <= 4; ++level) {
+    const int before = syncs.count();
+    store->setInt("LEVEL", level);
+    EXPECT_GT(syncs.count(), before) << "the write of level " << level << " was not synced";
+  }
+}
+
 // What a damaged settings.db looks like; `damage` turns a good file with a few keys into it.
 struct Damage {
   const char* name;
@@ -398,6 +412,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LeftByAnotherProgram{"LevelAsText", "LEVEL", "'7'", "7", ""},
                     LeftByAnotherProgram{"LevelAsTextWithAFraction", "LEVEL", "' 7.5'", "7", ""},
                     LeftByAnotherProgram{"LevelBeyond32Bits", "LEVEL", "1099511627776", std::to_string(INT_MAX), ""},
+                    // The first number past the bound, and one whose low 32 bits spell a level (2^32 + 7).
+                    LeftByAnotherProgram{"LevelJustBeyond32Bits", "LEVEL", "2147483648", std::to_string(INT_MAX), ""},
+                    LeftByAnotherProgram{"LevelWhoseLow32BitsAreSeven", "LEVEL", "4294967303",
+                                         std::to_string(INT_MAX), ""},
+                    LeftByAnotherProgram{"LevelJustBelow32Bits", "LEVEL", "-2147483649", std::to_string(INT_MIN), ""},
                     LeftByAnotherProgram{"LevelBelow32Bits", "LEVEL", "-1099511627776", std::to_string(INT_MIN), ""},
                     LeftByAnotherProgram{"LevelAsAReal", "LEVEL", "7.5", "7", ""},
                     LeftByAnotherProgram{"LevelAsANegativeReal", "LEVEL", "-7.5", "-7", ""},

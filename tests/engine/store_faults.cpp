@@ -1,5 +1,5 @@
 // The faults of store_faults.h: a second SQLite connection, a file size limit, a read-only file layer and folder,
-// and a count of the waits for a lock.
+// a count of the waits for a lock and one of the syncs of a write-ahead log.
 #include "store_faults.h"
 
 #include <fcntl.h>
@@ -26,6 +26,31 @@ int sleeps = 0;
 int countSleep(sqlite3_vfs*, int microseconds) {
   ++sleeps;
   return sleepingFilesBase->xSleep(sleepingFilesBase, microseconds);
+}
+
+sqlite3_vfs* syncedFilesBase = nullptr;
+sqlite3_vfs syncedFiles;
+// The system's methods for a -wal file, and the same with its sync counted. SQLite's own file layer gives every
+// file of a kind the same methods, so one copy serves them all.
+const sqlite3_io_methods* walMethods = nullptr;
+sqlite3_io_methods countedWalMethods;
+int walSyncs = 0;
+
+int countWalSync(sqlite3_file* file, int flags) {
+  ++walSyncs;
+  return walMethods->xSync(file, flags);
+}
+
+int openCountingWalSyncs(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+  const int rc = syncedFilesBase->xOpen(syncedFilesBase, name, file, flags, outFlags);
+  if (rc != SQLITE_OK || (flags & SQLITE_OPEN_WAL) == 0 || file->pMethods == nullptr) return rc;
+  if (walMethods == nullptr) {
+    walMethods = file->pMethods;
+    countedWalMethods = *walMethods;
+    countedWalMethods.xSync = countWalSync;
+  }
+  if (file->pMethods == walMethods) file->pMethods = &countedWalMethods;
+  return rc;
 }
 
 sqlite3_vfs* unixFiles() { return sqlite3_vfs_find("unix"); }
@@ -112,6 +137,19 @@ LockWaits::LockWaits() {
 LockWaits::~LockWaits() { sqlite3_vfs_unregister(&sleepingFiles); }
 
 int LockWaits::count() const { return sleeps; }
+
+WalSyncs::WalSyncs() {
+  walSyncs = 0;
+  syncedFilesBase = sqlite3_vfs_find(nullptr);
+  syncedFiles = *syncedFilesBase;
+  syncedFiles.zName = "seesaw-test-wal-syncs";
+  syncedFiles.xOpen = openCountingWalSyncs;
+  sqlite3_vfs_register(&syncedFiles, 1);
+}
+
+WalSyncs::~WalSyncs() { sqlite3_vfs_unregister(&syncedFiles); }
+
+int WalSyncs::count() const { return walSyncs; }
 
 ReadOnlyFolder::ReadOnlyFolder() {
   unixFiles()->xSetSystemCall(unixFiles(), "open", reinterpret_cast<sqlite3_syscall_ptr>(openForReadingOnly));

@@ -72,6 +72,20 @@ class LockWaits {
   int count() const;
 };
 
+// Every sync of a write-ahead log (-wal) file to the disk, counted while this lives: a commit on the disk for
+// good, past a power cut, is one whose log was synced before it returned. A shim over the file layer, installed
+// as SQLite's default for the connections opened while it lives.
+class WalSyncs {
+ public:
+  WalSyncs();
+  ~WalSyncs();
+  WalSyncs(const WalSyncs&) = delete;
+  WalSyncs& operator=(const WalSyncs&) = delete;
+
+  // Syncs of -wal files so far.
+  int count() const;
+};
+
 // A read-only folder or mount: no file can be created in it and every file opens only for reading (EROFS), for
 // root too. A shim over the open() of SQLite's own file layer, which its WAL index goes through as well, while
 // this lives.

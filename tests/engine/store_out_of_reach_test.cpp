@@ -105,6 +105,7 @@ TEST_P(SettingsOutOfReach, KeepsTheFileAndItsProgressForTheNextStartAndTheRunGoe
   int levelRead = 0;
   std::string nameRead;
   int levelAfterAWin = 0;
+  std::vector<engine::SettingsEntry> listed;
   {
     const auto trouble = GetParam().begin(file);
     saved = fileBytes(file);  // as the trouble found it
@@ -115,6 +116,7 @@ TEST_P(SettingsOutOfReach, KeepsTheFileAndItsProgressForTheNextStartAndTheRunGoe
     store->setInt("LEVEL", levelRead + 1);
     levelAfterAWin = store->getInt("LEVEL", 1);
     store->setInt("PATTERN", 2);
+    listed = store->entries();
   }
   // Asserted once the trouble is over: a full disk would swallow a failure's message.
   EXPECT_EQ(linesAtOpening, 1u) << "the trouble is told when the store opens";
@@ -126,6 +128,11 @@ TEST_P(SettingsOutOfReach, KeepsTheFileAndItsProgressForTheNextStartAndTheRunGoe
   EXPECT_EQ(levelRead, GetParam().readable ? 7 : 1);
   EXPECT_EQ(nameRead, GetParam().readable ? "Ann" : "");
   EXPECT_EQ(levelAfterAWin, levelRead + 1) << "a level won in this run counts in this run";
+  // The listing the state hash and recordings take holds this run's writes, which only memory holds.
+  std::vector<engine::SettingsEntry> expected = {{"LEVEL", levelRead + 1}};
+  if (GetParam().readable) expected.push_back({"NAME", std::string("Ann")});
+  expected.push_back({"PATTERN", 2});
+  EXPECT_EQ(listed, expected);
 
   auto nextStart = engine::openSqliteSettings(folder.path());
   EXPECT_EQ(nextStart->getInt("LEVEL", 1), 7);
@@ -250,6 +257,7 @@ TEST_P(WritesMetByALock, NeverMakeTheGameWaitReadBackAtOnceAndAreCommittedAtTheF
   LogCapture log;
 
   std::vector<std::string> readBack;
+  std::vector<engine::SettingsEntry> listedWhileLocked;
   std::string levelInTheFileWhileLocked;
   size_t linesWhileLocked = 0;
   {
@@ -262,6 +270,7 @@ TEST_P(WritesMetByALock, NeverMakeTheGameWaitReadBackAtOnceAndAreCommittedAtTheF
     for (int frame = 0; frame < GetParam().frames; ++frame) world.runFrame(1.0f / 60.0f);
     readBack = {std::to_string(engine::settings().getInt("LEVEL", 1)),
                 std::to_string(engine::settings().getInt("PATTERN", 1)), engine::settings().getString("NAME", "")};
+    listedWhileLocked = engine::settings().entries();
     levelInTheFileWhileLocked = stored(other, "LEVEL");
     linesWhileLocked = log.lines.size();
   }
@@ -270,6 +279,9 @@ TEST_P(WritesMetByALock, NeverMakeTheGameWaitReadBackAtOnceAndAreCommittedAtTheF
 
   EXPECT_EQ(waits.count(), 0) << "a write waited for the lock";
   EXPECT_EQ(readBack, (std::vector<std::string>{"9", "2", "Ann"}));
+  EXPECT_EQ(listedWhileLocked,
+            (std::vector<engine::SettingsEntry>{{"LEVEL", 9}, {"NAME", std::string("Ann")}, {"PATTERN", 2}}))
+      << "the listing the state hash takes leaves out writes waiting for the file";
   EXPECT_EQ(levelInTheFileWhileLocked, "7");
   EXPECT_EQ(stored(reader, "LEVEL"), "9");
   EXPECT_EQ(stored(reader, "PATTERN"), "2");
