@@ -13,6 +13,7 @@
 #include "engine/random.h"
 #include "engine/ui/image.h"
 #include "fun/fun_types.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -21,6 +22,20 @@ using boosters::BoosterSpawner;
 enum class Who { Player, AI };
 
 const char* nameOf(Who who) { return who == Who::Player ? "player" : "AI"; }
+
+// A booster kind as a test name's piece.
+std::string modeName(int mode) {
+  switch (mode) {
+    case boosters::kRingMode:
+      return "Rings";
+    case boosters::kFlySawMode:
+      return "FlySaw";
+    case boosters::kFunMode:
+      return "FunnyObjects";
+    default:
+      return "NoBooster";
+  }
+}
 
 void PrintTo(Who who, std::ostream* out) { *out << nameOf(who); }
 
@@ -113,7 +128,13 @@ INSTANTIATE_TEST_SUITE_P(SpawnerFlags, SpawnerModeSelection,
                                          FlagCase{0, 1, 0, 0, 2}, FlagCase{0, 0, 1, 0, 3}, FlagCase{1, 1, 0, 0, 2},
                                          FlagCase{1, 0, 1, 0, 3}, FlagCase{0, 1, 1, 0, 3}, FlagCase{1, 1, 1, 0, 3},
                                          FlagCase{1, 0, 0, 3, 1}, FlagCase{2, 0, 0, 0, 0}, FlagCase{0, -1, 0, 1, 1},
-                                         FlagCase{0, 0, 2, 2, 2}, FlagCase{2, 2, 2, 1, 1}, FlagCase{-1, 1, 2, 0, 2}));
+                                         FlagCase{0, 0, 2, 2, 2}, FlagCase{2, 2, 2, 1, 1}, FlagCase{-1, 1, 2, 0, 2}),
+                         [](const testing::TestParamInfo<FlagCase>& info) {
+                           using testing_support::numberName;
+                           const FlagCase& c = info.param;
+                           return "Ring" + numberName(c.ring) + "FlySaw" + numberName(c.flySaw) + "Fun" +
+                                  numberName(c.fun) + "Scene" + numberName(c.sceneMode);
+                         });
 
 // Each side's flags reach that side's spawner only; a side with no flag keeps the scene's kind.
 struct SidesCase {
@@ -139,7 +160,10 @@ INSTANTIATE_TEST_SUITE_P(SpawnerLevels, SpawnerSides,
                          testing::Values(SidesCase{boosters::kRingMode, boosters::kFunMode},
                                          SidesCase{boosters::kFunMode, boosters::kRingMode},
                                          SidesCase{boosters::kNoBooster, boosters::kRingMode},
-                                         SidesCase{boosters::kRingMode, boosters::kNoBooster}));
+                                         SidesCase{boosters::kRingMode, boosters::kNoBooster}),
+                         [](const testing::TestParamInfo<SidesCase>& info) {
+                           return "Player" + modeName(info.param.playerMode) + "AI" + modeName(info.param.aiMode);
+                         });
 
 // --- the spawn moment ---
 
@@ -269,9 +293,7 @@ TEST_P(SpawnerPlacement, HangsBelowTheTopInThePathOfTheDescent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SpawnerKinds, SpawnerPlacement, testing::Values(boosters::kRingMode, boosters::kFlySawMode),
-                         [](const testing::TestParamInfo<int>& info) {
-                           return info.param == boosters::kRingMode ? std::string("Rings") : std::string("FlySaw");
-                         });
+                         [](const testing::TestParamInfo<int>& info) { return modeName(info.param); });
 
 // --- the funny objects ---
 
@@ -366,11 +388,7 @@ TEST_P(SpawnerAIHandOver, TheAIsBehaviourControllerGetsTheBoosterAndWakes) {
 
 INSTANTIATE_TEST_SUITE_P(SpawnerKinds, SpawnerAIHandOver,
                          testing::Values(boosters::kRingMode, boosters::kFlySawMode, boosters::kFunMode),
-                         [](const testing::TestParamInfo<int>& info) {
-                           return std::string(info.param == boosters::kRingMode     ? "Rings"
-                                              : info.param == boosters::kFlySawMode ? "FlySaw"
-                                                                                    : "FunnyObjects");
-                         });
+                         [](const testing::TestParamInfo<int>& info) { return modeName(info.param); });
 
 TEST_F(SpawnerTest, ThePlayersSawFacesForwardAndTheAIControllerIsLeftAlone) {
   startScene();
@@ -413,7 +431,12 @@ INSTANTIATE_TEST_SUITE_P(SpawnerLevels, SpawnerBadFunType,
                          testing::Values(BadFunCase{Who::Player, {0, 1, 2}}, BadFunCase{Who::Player, {1, -1, 2}},
                                          BadFunCase{Who::Player, {1, 2, 99}}, BadFunCase{Who::Player, {15, 2, 3}},
                                          BadFunCase{Who::AI, {0, 1, 2}}, BadFunCase{Who::AI, {3, 4, -1}},
-                                         BadFunCase{Who::AI, {1, 99, 2}}));
+                                         BadFunCase{Who::AI, {1, 99, 2}}),
+                         [](const testing::TestParamInfo<BadFunCase>& info) {
+                           std::string name = info.param.who == Who::Player ? "Player" : "AI";
+                           for (const int type : info.param.types) name += "_" + testing_support::numberName(type);
+                           return name;
+                         });
 
 struct MissingCase {
   Who who;
@@ -446,6 +469,9 @@ INSTANTIATE_TEST_SUITE_P(SpawnerKinds, SpawnerMissingTemplate,
                          testing::Values(MissingCase{Who::Player, boosters::kRingMode},
                                          MissingCase{Who::Player, boosters::kFlySawMode},
                                          MissingCase{Who::AI, boosters::kFunMode},
-                                         MissingCase{Who::AI, boosters::kFlySawMode}));
+                                         MissingCase{Who::AI, boosters::kFlySawMode}),
+                         [](const testing::TestParamInfo<MissingCase>& info) {
+                           return (info.param.who == Who::Player ? "Player" : "AI") + modeName(info.param.mode);
+                         });
 
 }  // namespace

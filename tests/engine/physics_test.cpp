@@ -113,7 +113,10 @@ TEST_P(LaunchHeightTest, ABodyLaunchedAtTheJumpSpeedPeaksWithinTwoPercentOfTheHe
   EXPECT_NEAR(peak - 1.0f, height, 0.02f * height);
 }
 
-INSTANTIATE_TEST_SUITE_P(JumpHeights, LaunchHeightTest, testing::Values(5.0f, 10.0f, 20.0f, 40.0f));
+INSTANTIATE_TEST_SUITE_P(JumpHeights, LaunchHeightTest, testing::Values(5.0f, 10.0f, 20.0f, 40.0f),
+                         [](const testing::TestParamInfo<float>& info) {
+                           return "Metres" + std::to_string(static_cast<int>(info.param));
+                         });
 
 // ---------------------------------------------------------------- contacts
 

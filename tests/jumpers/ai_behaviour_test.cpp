@@ -37,7 +37,11 @@ INSTANTIATE_TEST_SUITE_P(WorkedExample, LimitAlgoTest,
                                          CapCase{0, 1000, 0, 0}, CapCase{0, 900, 1, 60}, CapCase{0, 900, 2, 120},
                                          CapCase{0, 900, 3, 180}, CapCase{0, 900, 4, 240}, CapCase{0, 900, 5, 300},
                                          CapCase{500, 900, 5, 300}, CapCase{0, 14, 1, 0}, CapCase{0, 14, 5, 0},
-                                         CapCase{90, 150, 1, 10}, CapCase{90, 150, 5, 50}));
+                                         CapCase{90, 150, 1, 10}, CapCase{90, 150, 5, 50}),
+                         [](const testing::TestParamInfo<CapCase>& info) {
+                           return "Min" + std::to_string(info.param.min) + "Max" + std::to_string(info.param.max) +
+                                  "Jump" + std::to_string(info.param.jump);
+                         });
 
 TEST(ToNearestTen, RoundsToTheNearestTenWithHalvesGoingDownAndNegativesTowardZero) {
   const std::vector<std::pair<float, int>> cases{{25, 20},   {26, 30},   {0, 0},    {330, 330}, {15, 10},

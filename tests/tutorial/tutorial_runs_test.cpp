@@ -182,7 +182,8 @@ TEST_P(AllLessonsDoneTest, AStoreThatHasHadEveryLessonSeesNoHint) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, AllLessonsDoneTest, testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Levels, AllLessonsDoneTest, testing::Values(1, 2, 3, 4),
+                         [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace tutorial_testing
