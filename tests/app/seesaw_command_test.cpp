@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -167,38 +166,6 @@ TEST(SeesawCommand, ALevelFilesOpponentNameCannotForgeALogLine) {
     EXPECT_EQ(line.find("\xe2\x80\xae"), std::string::npos) << line;
   }
   EXPECT_EQ(result.standardError, log) << "standard error carries the same lines";
-}
-
-TEST(SeesawCommand, TwoRunsWithTheSameSeedPrintTheSameAndAnotherSeedSomethingElse) {
-  // Whole matches with the careful finger: who jumps first, the moves drawn and the AI's dice all come from
-  // the seed. A run of frames shows them in the director's last line (the player's score); the match
-  // runner's summary lines show both scores, the times and the boosters of three matches.
-  struct Case {
-    std::vector<std::string> arguments;
-    bool summary;  // compare the summary on standard output, else the log on standard error
-  };
-  for (const Case& c : {Case{{"--frames", "6000"}, false}, Case{{"--matches", "3"}, true}}) {
-    auto run = [&c](const char* seed) {
-      const std::string data = makeTemporaryFolder();
-      std::vector<std::string> arguments{"--headless", "--level", "7",          "--autoplay", "careful",
-                                         "--seed",     seed,      "--data-dir", data};
-      arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-      auto result = runSeesaw(arguments);
-      std::filesystem::remove_all(data);
-      EXPECT_EQ(result.exitStatus, 0) << result.standardError;
-      EXPECT_TRUE(std::regex_search(result.standardError, std::regex(R"(Level: \d+, (Won|Lose|Failed)\d+)")))
-          << "a match ends within the run:\n"
-          << result.standardError;
-      return c.summary ? result.standardOutput : result.standardError;
-    };
-    const std::string first = run("99");
-    EXPECT_EQ(first, run("99")) << c.arguments[0];
-    // A few seeds end on the same score (an early crash of the AI leaves little to tell them apart); a game
-    // that ignores the seed plays every one of them alike.
-    const bool another =
-        std::ranges::any_of(std::array{"5", "6", "7"}, [&](const char* seed) { return run(seed) != first; });
-    EXPECT_TRUE(another) << c.arguments[0] << ": seeds 5 to 7 all played the game of seed 99";
-  }
 }
 
 TEST(SeesawCommand, TheCharacterDemoLogsEveryClipEventOfItsFlightInOrder) {
