@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <utility>
 
 namespace store_faults {
 namespace {
@@ -22,9 +23,10 @@ int openReadOnly(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int fl
 sqlite3_vfs* sleepingFilesBase = nullptr;
 sqlite3_vfs sleepingFiles;
 int sleeps = 0;
+std::function<void()> atTheFirstSleep;
 
 int countSleep(sqlite3_vfs*, int microseconds) {
-  ++sleeps;
+  if (++sleeps == 1 && atTheFirstSleep) atTheFirstSleep();
   return sleepingFilesBase->xSleep(sleepingFilesBase, microseconds);
 }
 
@@ -125,8 +127,9 @@ ReadOnlyFiles::ReadOnlyFiles() {
 
 ReadOnlyFiles::~ReadOnlyFiles() { sqlite3_vfs_unregister(&readOnlyFiles); }
 
-LockWaits::LockWaits() {
+LockWaits::LockWaits(std::function<void()> atTheFirstWait) {
   sleeps = 0;
+  atTheFirstSleep = std::move(atTheFirstWait);
   sleepingFilesBase = sqlite3_vfs_find(nullptr);
   sleepingFiles = *sleepingFilesBase;
   sleepingFiles.zName = "seesaw-test-lock-waits";
@@ -134,7 +137,10 @@ LockWaits::LockWaits() {
   sqlite3_vfs_register(&sleepingFiles, 1);
 }
 
-LockWaits::~LockWaits() { sqlite3_vfs_unregister(&sleepingFiles); }
+LockWaits::~LockWaits() {
+  sqlite3_vfs_unregister(&sleepingFiles);
+  atTheFirstSleep = nullptr;
+}
 
 int LockWaits::count() const { return sleeps; }
 

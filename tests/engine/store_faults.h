@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace store_faults {
@@ -63,7 +64,9 @@ class ReadOnlyFiles {
 // default file layer, for the connections opened while it lives.
 class LockWaits {
  public:
-  LockWaits();
+  // `atTheFirstWait` runs in the first wait, before its sleep: where a test lets the lock go, so that it is let
+  // go while the game waits for it, however slow the machine.
+  explicit LockWaits(std::function<void()> atTheFirstWait = nullptr);
   ~LockWaits();
   LockWaits(const LockWaits&) = delete;
   LockWaits& operator=(const LockWaits&) = delete;

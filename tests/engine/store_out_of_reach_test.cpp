@@ -3,16 +3,14 @@
 // game goes on with what it writes, and each cause of trouble is told in one line.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <future>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/settings_system.h"
@@ -300,24 +298,22 @@ INSTANTIATE_TEST_SUITE_P(Locks, WritesMetByALock,
 TEST(SqliteSettingsStore, WritesStillWaitingAsTheGameQuitsWaitAMomentForTheLock) {
   TempFolder folder;
   const fs::path file = folder.path() / "settings.db";
+  // The other program lets its lock go while the quitting game waits for it: at the game's first wait, and the
+  // game's next try comes only once the other connection is closed.
+  std::optional<OtherConnection> other;
+  const LockWaits waits([&other] { other.reset(); });
   auto store = engine::openSqliteSettings(folder.path());
   store->setInt("LEVEL", 7);
 
   LogCapture log;
-  std::promise<void> locked;
-  std::promise<void> quitting;
-  std::thread other([&file, &locked, &quitting] {
-    OtherConnection connection(file);
-    connection.holdWriteLock();
-    locked.set_value();
-    quitting.get_future().wait();
-  });  // the connection lets go as it closes
-  locked.get_future().wait();
+  other.emplace(file);
+  other->holdWriteLock();
   store->setInt("LEVEL", 8);
-  quitting.set_value();
+  ASSERT_EQ(waits.count(), 0) << "a write in a frame waited for the lock";
   store.reset();
-  other.join();
 
+  EXPECT_GE(waits.count(), 1) << "quitting did not wait for the lock";
+  EXPECT_FALSE(other.has_value()) << "the lock was never let go";
   EXPECT_TRUE(log.lines.empty()) << log.lines.front();
   EXPECT_EQ(engine::openSqliteSettings(folder.path())->getInt("LEVEL", 1), 8);
 }
