@@ -19,10 +19,10 @@
 #include "engine/behaviour.h"
 #include "engine/files.h"
 #include "engine/log.h"
-#include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/null/memory_settings_store.h"
 #include "engine/settings_store.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/world.h"
 #include "game_flow/game_manager.h"
 #include "game_flow/settings_keys.h"
@@ -318,9 +318,9 @@ TEST_F(MatchRunnerTest, EachMatchOfARunPlaysOnItsOwnSeed) {
   const auto lines = run(sceneWith(Fault::Kind::Freeze, [](int) { return true; }));
   EXPECT_EQ(status, 1);
   for (const auto& [match, seed] : {std::pair{1, 4u}, std::pair{2, 5u}}) {
-    const std::filesystem::path file = std::filesystem::path(folder) / ("match-" + std::to_string(match) +
-                                                                       "-level-3-seed-" + std::to_string(seed) +
-                                                                       ".replay.json");
+    const std::filesystem::path file =
+        std::filesystem::path(folder) /
+        ("match-" + std::to_string(match) + "-level-3-seed-" + std::to_string(seed) + ".replay.json");
     auto read = app::readReplayFile(file);
     ASSERT_TRUE(std::holds_alternative<app::Replay>(read)) << file << ": " << std::get<std::string>(read);
     EXPECT_EQ(std::get<app::Replay>(read).seed, seed) << file;

@@ -37,8 +37,8 @@ TEST(MonkeySoak, EveryMatchOfTheMonkeyComesToAResult) {
       const auto lines = testing_support::readSummaryLines(result.standardOutput, unread);
       for (const std::string& text : unread) EXPECT_FALSE(text.starts_with("match ")) << where << ": " << text;
       for (const auto& line : lines) {
-        EXPECT_TRUE(testing_support::isPlayedToAResult(line.result)) << where << ": match " << line.match << " "
-                                                                     << line.result;
+        EXPECT_TRUE(testing_support::isPlayedToAResult(line.result))
+            << where << ": match " << line.match << " " << line.result;
       }
       EXPECT_EQ(static_cast<int>(lines.size()), soak.matches) << where << "\n" << result.standardOutput;
       matches += static_cast<int>(lines.size());

@@ -88,9 +88,8 @@ TEST_P(SameSeedTest, TheSameSeedAndFlagsPlayTheSameRunAndAnotherSeedAnother) {
   EXPECT_EQ(again.standardError, first.standardError) << "the log of the same run";
   // A few seeds end alike (an early crash of the AI leaves little to tell them apart); a game that ignores the
   // seed plays every one of them alike.
-  const bool another = std::ranges::any_of(std::array{"6", "7", "8"}, [&](const char* seed) {
-    return run(seed).standardOutput != first.standardOutput;
-  });
+  const bool another = std::ranges::any_of(
+      std::array{"6", "7", "8"}, [&](const char* seed) { return run(seed).standardOutput != first.standardOutput; });
   EXPECT_TRUE(another) << "seeds 6 to 8 all played the run of seed 5:\n" << first.standardOutput;
 }
 

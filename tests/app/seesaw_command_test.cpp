@@ -17,8 +17,8 @@
 
 namespace {
 
-using testing_support::makeTemporaryFolder;
 using testing_support::isPlayedToAResult;
+using testing_support::makeTemporaryFolder;
 using testing_support::readSummaryLines;
 using testing_support::runSeesaw;
 

@@ -143,6 +143,8 @@ struct Change {
   bool seen;
 };
 
+void PrintTo(const Change& c, std::ostream* out) { *out << c.name; }
+
 class ChangeTest : public StuckWatchTest, public testing::WithParamInterface<Change> {};
 
 TEST_P(ChangeTest, WhatAPlayerSeesChangeStartsTheCountAgainAndWhatTheEyeCannotSeeDoesNot) {

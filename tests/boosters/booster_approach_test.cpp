@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "support/booster_fixture.h"
 #include "scene/match_values.h"
+#include "support/booster_fixture.h"
 
 namespace {
 
@@ -45,8 +45,8 @@ TEST_P(BoosterApproachTest, AJumperWithinReachAboveSlowsTheWorldAndWidensTheCame
   runFrames(1);
   ASSERT_EQ(world.time.timeScale, 1.0f) << "nobody above yet";
 
-  engine::Behaviour& jumper = c.side == Side::Player ? static_cast<engine::Behaviour&>(*player)
-                                                     : static_cast<engine::Behaviour&>(*ai);
+  engine::Behaviour& jumper =
+      c.side == Side::Player ? static_cast<engine::Behaviour&>(*player) : static_cast<engine::Behaviour&>(*ai);
   dropOnto(jumper, booster, c.above, 0.0f);
   runFrames(1);
   if (!c.seen) {

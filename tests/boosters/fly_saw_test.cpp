@@ -142,6 +142,8 @@ struct Contact {
   bool pushed;
 };
 
+void PrintTo(const Contact& c, std::ostream* out) { *out << c.name; }
+
 class FlySawContactTest : public FlySawTest, public testing::WithParamInterface<Contact> {};
 
 TEST_P(FlySawContactTest, ALandingIsThrownBackUpAndTheBodyOfAMoveBreaksTheSaw) {
@@ -208,6 +210,8 @@ struct Bounce {
   float force;  // the launch strength handed along to the AI
   float speed;  // m/s gained on the 1 kg body in the one 0.02 s step the push lasts
 };
+
+void PrintTo(const Bounce& c, std::ostream* out) { *out << c.name; }
 
 class FlySawBounceTest : public FlySawTest, public testing::WithParamInterface<Bounce> {};
 

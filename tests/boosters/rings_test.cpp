@@ -52,8 +52,8 @@ TEST_P(RingPassTest, AFallThroughGivesThePasserTheBonusOnItsHiddenAndItsShownSco
   engine::GameObject& group = hangRings(spawner);
   parts.aiBehaviourController->isBoosterFail = false;
   ai->canAcrobat = false;
-  engine::Behaviour& passer = c.byThePlayer ? static_cast<engine::Behaviour&>(*player)
-                                            : static_cast<engine::Behaviour&>(*ai);
+  engine::Behaviour& passer =
+      c.byThePlayer ? static_cast<engine::Behaviour&>(*player) : static_cast<engine::Behaviour&>(*ai);
   bool sawBonusPopup = false;
   dropOnto(passer, group, 6.0f, 2.0f);
   (c.byThePlayer ? *player->anim : *ai->anim).Play(jumpers::states::kLanding);

@@ -9,10 +9,10 @@
 #include <ostream>
 #include <string>
 
-#include "support/booster_fixture.h"
 #include "engine/random.h"
 #include "engine/ui/image.h"
 #include "fun/fun_types.h"
+#include "support/booster_fixture.h"
 #include "support/case_names.h"
 
 namespace {
@@ -116,6 +116,10 @@ struct FlagCase {
   int ring, flySaw, fun, sceneMode, expected;
 };
 
+void PrintTo(const FlagCase& c, std::ostream* out) {
+  *out << "ring " << c.ring << ", fly saw " << c.flySaw << ", fun " << c.fun << ", scene's mode " << c.sceneMode;
+}
+
 class SpawnerModeSelection : public testing::TestWithParam<FlagCase> {};
 
 TEST_P(SpawnerModeSelection, TheLastFlagSetToOneDecides) {
@@ -140,6 +144,10 @@ INSTANTIATE_TEST_SUITE_P(SpawnerFlags, SpawnerModeSelection,
 struct SidesCase {
   int playerMode, aiMode;
 };
+
+void PrintTo(const SidesCase& c, std::ostream* out) {
+  *out << "player " << modeName(c.playerMode) << ", AI " << modeName(c.aiMode);
+}
 
 class SpawnerSides : public SpawnerTest, public testing::WithParamInterface<SidesCase> {};
 
@@ -176,6 +184,8 @@ struct MomentCase {
   bool started;
   bool spawns;
 };
+
+void PrintTo(const MomentCase& c, std::ostream* out) { *out << c.label; }
 
 class SpawnerMoment : public SpawnerTest, public testing::WithParamInterface<MomentCase> {};
 
@@ -407,6 +417,10 @@ struct BadFunCase {
   std::array<int, 3> types;
 };
 
+void PrintTo(const BadFunCase& c, std::ostream* out) {
+  *out << nameOf(c.who) << " asks for fun types " << c.types[0] << ", " << c.types[1] << ", " << c.types[2];
+}
+
 class SpawnerBadFunType : public SpawnerTest, public testing::WithParamInterface<BadFunCase> {};
 
 TEST_P(SpawnerBadFunType, IsLoggedOnceAndTheSidePlaysWithoutABooster) {
@@ -442,6 +456,8 @@ struct MissingCase {
   Who who;
   int mode;
 };
+
+void PrintTo(const MissingCase& c, std::ostream* out) { *out << nameOf(c.who) << " " << modeName(c.mode); }
 
 class SpawnerMissingTemplate : public SpawnerTest, public testing::WithParamInterface<MissingCase> {};
 

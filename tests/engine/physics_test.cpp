@@ -126,6 +126,8 @@ struct Support {
   bool tilting;    // the test rocks the plank a few degrees every frame, as the see-saw does
 };
 
+void PrintTo(const Support& c, std::ostream* out) { *out << c.name; }
+
 class TouchTest : public PhysicsTest, public testing::WithParamInterface<Support> {};
 
 TEST_P(TouchTest, ALandingBeginsOneContactThatEndsOnlyWhenTheBodyLeaves) {
@@ -228,6 +230,8 @@ struct Sensing {
   bool sensed;
 };
 
+void PrintTo(const Sensing& c, std::ostream* out) { *out << c.name; }
+
 class SensingTest : public PhysicsTest, public testing::WithParamInterface<Sensing> {};
 
 TEST_P(SensingTest, ATriggerThatSensesOnlyTriggersPassesSolidsUnnoticed) {
@@ -276,6 +280,8 @@ struct Push {
   float mass;
   Vector3 change;  // expected change of velocity after one step, m/s
 };
+
+void PrintTo(const Push& c, std::ostream* out) { *out << c.name; }
 
 class PushTest : public PhysicsTest, public testing::WithParamInterface<Push> {};
 

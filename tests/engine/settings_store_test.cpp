@@ -419,8 +419,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LeftByAnotherProgram{"LevelBeyond32Bits", "LEVEL", "1099511627776", std::to_string(INT_MAX), ""},
                     // The first number past the bound, and one whose low 32 bits spell a level (2^32 + 7).
                     LeftByAnotherProgram{"LevelJustBeyond32Bits", "LEVEL", "2147483648", std::to_string(INT_MAX), ""},
-                    LeftByAnotherProgram{"LevelWhoseLow32BitsAreSeven", "LEVEL", "4294967303",
-                                         std::to_string(INT_MAX), ""},
+                    LeftByAnotherProgram{"LevelWhoseLow32BitsAreSeven", "LEVEL", "4294967303", std::to_string(INT_MAX),
+                                         ""},
                     LeftByAnotherProgram{"LevelJustBelow32Bits", "LEVEL", "-2147483649", std::to_string(INT_MIN), ""},
                     LeftByAnotherProgram{"LevelBelow32Bits", "LEVEL", "-1099511627776", std::to_string(INT_MIN), ""},
                     LeftByAnotherProgram{"LevelAsAReal", "LEVEL", "7.5", "7", ""},

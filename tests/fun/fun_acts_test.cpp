@@ -224,6 +224,8 @@ struct TimedAct {
   float seconds;
 };
 
+void PrintTo(const TimedAct& act, std::ostream* out) { *out << act.tag; }
+
 class TimedActTest : public FunActTest, public testing::WithParamInterface<TimedAct> {};
 
 TEST_P(TimedActTest, HidesTheJumperAndEndsAfterItsSecondsOfScaledTime) {

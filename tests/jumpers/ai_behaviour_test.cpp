@@ -24,6 +24,10 @@ struct CapCase {
   int cap;
 };
 
+void PrintTo(const CapCase& c, std::ostream* out) {
+  *out << "min " << c.min << ", max " << c.max << ", jump " << c.jump;
+}
+
 class LimitAlgoTest : public testing::TestWithParam<CapCase> {};
 
 TEST_P(LimitAlgoTest, SharesTheMaximumOneToFiveOverTheFirstFiveJumps) {
@@ -153,6 +157,8 @@ struct StopCase {
   std::string_view booster{};  // the booster it will pass, 10 units above it; none when empty
 };
 
+void PrintTo(const StopCase& c, std::ostream* out) { *out << c.name; }
+
 class SafeStopTest : public AIBehaviourTest, public testing::WithParamInterface<StopCase> {};
 
 TEST_P(SafeStopTest, StopsFurtherMovesBelowThirtyFiveOnTheWayDownAndNearItsBooster) {
@@ -231,6 +237,8 @@ struct PressCase {
   bool alreadyFailedOnce;
   bool crashes;  // "twist" starts low in the fall; otherwise the AI stops its moves for a safe landing
 };
+
+void PrintTo(const PressCase& c, std::ostream* out) { *out << c.name; }
 
 class PressedCrashTest : public AIBehaviourTest, public testing::WithParamInterface<PressCase> {};
 

@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+
 #include "support/case_names.h"
 
 namespace {
@@ -15,6 +16,8 @@ struct Row {
   int aiDrawNumber;
   const char* displayName;
 };
+
+void PrintTo(const Row& row, std::ostream* out) { *out << "move " << row.moveNumber << " " << row.trigger; }
 
 class MoveRowTest : public ::testing::TestWithParam<Row> {};
 

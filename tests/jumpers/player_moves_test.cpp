@@ -6,9 +6,9 @@
 
 #include "engine/random.h"
 #include "game_flow/settings_keys.h"
-#include "support/jumper_fixture.h"
 #include "jumpers/move_catalogue.h"
 #include "support/case_names.h"
+#include "support/jumper_fixture.h"
 
 namespace {
 

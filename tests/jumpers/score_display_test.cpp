@@ -7,10 +7,10 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "jumpers/float_extensions.h"
-#include "support/jumper_fixture.h"
 #include "jumpers/score_canvas_controller.h"
 #include "scene/jumper_values.h"
 #include "support/case_names.h"
+#include "support/jumper_fixture.h"
 
 namespace {
 
@@ -115,6 +115,8 @@ struct RoundingCase {
   jumpers::FloatExtensions::ROUNDING mode;
   float result;
 };
+
+void PrintTo(const RoundingCase& c, std::ostream* out) { *out << c.f << " to a multiple of " << c.multiple; }
 
 class RoundingTest : public testing::TestWithParam<RoundingCase> {};
 

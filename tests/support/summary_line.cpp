@@ -13,7 +13,7 @@ std::optional<SummaryLine> readSummaryLine(const std::string& text) {
       R"(; AI's last third ([+-]\d+))");
   std::smatch field;
   if (!std::regex_match(text, field, line)) return std::nullopt;
-  return SummaryLine{std::stoi(field[1]), std::stoi(field[2]), field[3],          std::stoi(field[4]),
+  return SummaryLine{std::stoi(field[1]), std::stoi(field[2]), field[3], std::stoi(field[4]),
                      std::stoi(field[5]), std::stoi(field[6]), field[7], std::stoi(field[8])};
 }
 

@@ -118,6 +118,8 @@ struct LevelLesson {
   const char* hintWords;
 };
 
+void PrintTo(const LevelLesson& c, std::ostream* out) { *out << "level " << c.level; }
+
 class LevelLessonTest : public TutorialTest, public testing::WithParamInterface<LevelLesson> {};
 
 TEST_P(LevelLessonTest, TheAutoplayerCompletesTheLevelsLesson) {
