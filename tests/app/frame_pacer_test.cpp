@@ -18,14 +18,18 @@ double runFrames(FramePacer& pacer, double start, int frames, double work) {
   return start;
 }
 
+// From the run's first frame (the window counts time from it, so it starts at 0) or later in a run.
 TEST(FramePacer, FramesStartOnAnEvenBeatAndAnOverrunRestartsItWithoutCatchingUp) {
-  FramePacer pacer(FrameRateChoice::Sixty);
-  EXPECT_DOUBLE_EQ(pacer.frameDone(10.0, 10.004), 10.0 + 1.0 / 60.0);
-  // A frame that began a little late still ends on the beat.
-  EXPECT_DOUBLE_EQ(pacer.frameDone(10.0 + 1.0 / 60.0 + 0.001, 10.025), 10.0 + 2.0 / 60.0);
-  // One far over the beat: the next starts at once, and the beat counts on from there.
-  EXPECT_DOUBLE_EQ(pacer.frameDone(10.0 + 2.0 / 60.0, 10.1), 10.1);
-  EXPECT_DOUBLE_EQ(pacer.frameDone(10.1, 10.105), 10.1 + 1.0 / 60.0);
+  for (const double first : {0.0, 10.0}) {
+    FramePacer pacer(FrameRateChoice::Sixty);
+    EXPECT_DOUBLE_EQ(pacer.frameDone(first, first + 0.004), first + 1.0 / 60.0) << "from " << first;
+    // A frame that began a little late still ends on the beat.
+    EXPECT_DOUBLE_EQ(pacer.frameDone(first + 1.0 / 60.0 + 0.001, first + 0.025), first + 2.0 / 60.0)
+        << "from " << first;
+    // One far over the beat: the next starts at once, and the beat counts on from there.
+    EXPECT_DOUBLE_EQ(pacer.frameDone(first + 2.0 / 60.0, first + 0.1), first + 0.1) << "from " << first;
+    EXPECT_DOUBLE_EQ(pacer.frameDone(first + 0.1, first + 0.105), first + 0.1 + 1.0 / 60.0) << "from " << first;
+  }
 }
 
 TEST(FramePacer, AChosenRateIsKeptWhateverTheFramesCost) {
@@ -130,6 +134,20 @@ TEST(FramePacer, AutomaticClimbsBackToSixtyOnlyAfterTwoSecondsOfLightFrames) {
   EXPECT_EQ(pacer.rate(), 30);
   runFrames(pacer, start, 30, 0.008);
   EXPECT_EQ(pacer.rate(), 60);
+}
+
+// Back at 60, a whole second of frames at 60 is judged before the next drop: the frames of the climb do not
+// count against the new rate.
+TEST(FramePacer, AfterClimbingBackSixtyIsJudgedOnAWholeSecondOfItsOwnFrames) {
+  FramePacer pacer(FrameRateChoice::Automatic);
+  double start = runFrames(pacer, 0.0, 60, 0.020);
+  ASSERT_EQ(pacer.rate(), 30);
+  start = runFrames(pacer, start, 60, 0.008);
+  ASSERT_EQ(pacer.rate(), 60);
+  start = runFrames(pacer, start, 59, 0.020);
+  EXPECT_EQ(pacer.rate(), 60) << "dropped before a second at 60 was over";
+  runFrames(pacer, start, 1, 0.020);
+  EXPECT_EQ(pacer.rate(), 30);
 }
 
 }  // namespace

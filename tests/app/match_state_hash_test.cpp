@@ -68,7 +68,10 @@ TEST_F(MatchStateHashTest, EveryPartOfTheMatchChangesTheHash) {
   const Change changes[] = {
       {"the player moves", [&] { nudgeX(player.transform()); }},
       {"the AI moves", [&] { nudgeX(ai.transform()); }},
-      {"the see-saw tilts", [&] { swing->transform().rotate({0.0f, 0.0f, 0.01f}); }},
+      {"the see-saw tilts",
+       [&] {
+         swing->transform().rotate({0.0f, 0.0f, 0.01f});
+       }},
       {"the see-saw moves", [&] { nudgeX(swing->transform()); }},
       {"the player's hidden score", [&] { player.playerHiddenScore += 10; }},
       {"the player's shown score", [&] { player.playerScore += 10; }},
@@ -85,6 +88,8 @@ TEST_F(MatchStateHashTest, EveryPartOfTheMatchChangesTheHash) {
       {"a number becomes the same digits as a text",
        [] { engine::settings().setString(keys::LEVEL.name, std::to_string(keys::read(keys::LEVEL))); }},
       {"an unlock is stored", [] { engine::settings().setInt("Alfa Bird", 1); }},
+      // The key is there already: only its number changes.
+      {"a stored number changes", [] { engine::settings().setInt("Alfa Bird", 2); }},
   };
   for (const Change& change : changes) {
     const std::uint64_t before = hash();

@@ -1,5 +1,6 @@
 // A bug report's replay played in the game's window: on a virtual X display, the window opens at the screen
-// the run was recorded on, whatever the default size, and the run ends in the state it ends in headless.
+// the run was recorded on, whatever the default size, plays each frame with its recorded time, and the run
+// ends in the state it ends in headless.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -35,8 +36,13 @@ TEST(WindowReplay, AReplayOpensTheWindowAtItsRecordedScreenAndEndsAsItDoesHeadle
   json file;
   std::ifstream(recording) >> file;
   ASSERT_EQ(file["screen"], (json{{"width", 540}, {"height", 960}}));
-  // The same run as if recorded on a landscape screen.
+  // The same run as if recorded on a landscape screen, by a machine whose frames came unevenly: each frame's
+  // own time must go to that frame, in the window as headless.
   file["screen"] = {{"width", 800}, {"height", 600}};
+  json uneven = json::array();
+  for (int frame = 0; frame < file["frames"].get<int>(); ++frame)
+    uneven.push_back({frame % 2 == 0 ? 1.0 / 50.0 : 1.0 / 70.0, 1});
+  file["frameSeconds"] = uneven;
   const std::string landscape = (folder.path() / "landscape.json").string();
   std::ofstream(landscape) << file.dump(2);
   const auto headless = testing_support::runSeesaw(
