@@ -49,6 +49,7 @@ class Fault : public engine::Behaviour {
   struct Seen {
     double start = 0.0;
     double end = 0.0;
+    int framesAfterResult = 0;  // frames the match went on with its result decided
   };
   Seen* seen = nullptr;
 
@@ -69,9 +70,11 @@ class Fault : public engine::Behaviour {
     auto* director = game_flow::GameManager::instance.get();
     engine::World& world = gameObject().world();
     if (director == nullptr) return;
-    if (director->isGameEnd && seen != nullptr && seen->end == 0.0) {
-      seen->start = director->startTime;
-      seen->end = world.time.time;
+    if (director->isGameEnd && seen != nullptr) {
+      if (seen->framesAfterResult++ == 0) {
+        seen->start = director->startTime;
+        seen->end = world.time.time;
+      }
     }
     if (kind == Kind::ScoresByThirds && !director->isStarted && !director->isGameEnd) holdPlay(world);
     if (!director->isStarted || world.time.time - director->startTime < 2.0) return;
@@ -287,7 +290,8 @@ TEST_F(MatchRunnerTest, AMatchWithNoResultAfterTenMinutesIsUnfinishedAndTheRunFa
 }
 
 // The line's numbers are the ones scripts/balance weighs: the deciding scores, not the shown ones; the time
-// from the match's start, not from the menus before it; and the AI's points since two thirds of the 36 s.
+// from the match's start, not from the menus before it; the AI's points since two thirds of the 36 s; and the
+// match ends 2 s after its result.
 TEST_F(MatchRunnerTest, TheLineTellsTheDecidingScoresTheMatchsOwnTimeAndTheAIsLastThird) {
   options.matches = 1;
   options.seed = 1;  // a seed whose AI does not fail before the clock runs out
@@ -306,6 +310,9 @@ TEST_F(MatchRunnerTest, TheLineTellsTheDecidingScoresTheMatchsOwnTimeAndTheAIsLa
   EXPECT_GE(lasted, 30.0);
   EXPECT_TRUE(line->seconds == static_cast<int>(lasted) || line->seconds == static_cast<int>(lasted - 1.0 / 60.0))
       << lines[0] << "\n  the match lasted " << lasted << " s from its start at " << seen.start << " s";
+  // The result stays up 2 s, as a player sees it, and the next match comes.
+  EXPECT_GE(seen.framesAfterResult, 119);
+  EXPECT_LE(seen.framesAfterResult, 121);
 }
 
 // Each match of a run draws its own random numbers, from the run's seed counted on by the match: the second

@@ -271,6 +271,8 @@ TEST(RecordAndReplay, WhatIsRecordedFromAnOddStoreOrScriptReplaysAlike) {
       {"a key of 300 bytes", [](engine::SettingsStore& s) { s.setInt(std::string(300, 'k'), 1); }, {}},
       {"an empty key", [](engine::SettingsStore& s) { s.setInt("", 3); }, {}},
       {"a press after the last frame", [](engine::SettingsStore&) {}, {"--press", "Play Button@500"}},
+      // Play pressed in the last frame starts the match there: the press is part of the run.
+      {"a press in the last frame", [](engine::SettingsStore&) {}, {"--press", "Play Button@100"}},
   };
   for (const Case& c : cases) {
     const ScratchFolder data("record-data");

@@ -146,15 +146,21 @@ TEST_F(RingsTest, ABrokenRingClearsTheRingsAndTurnsTheNextPassIntoTheEnd) {
   EXPECT_TRUE(runUntilGone("Rings", 1.1f));
 }
 
-TEST_F(RingsTest, TheExitEndsTheGroupFourSecondsOfScaledTimeAfterItIsLeft) {
+TEST_F(RingsTest, TheExitEndsTheGroupAndTheWideViewFourSecondsOfScaledTimeAfterItIsLeft) {
   engine::GameObject& group = hangRings(*boosters.aiSpawner);
   auto* exit = world.findByName("Ring Exit Detector")->getComponent<boosters::RingExitDetector>();
   world.time.timeScale = 0.3f;
+  // The approach has widened the view.
+  camera->isFollowing = false;
+  camera->isZooming = true;
+  camera->zoom = 75.0f;
   const double start = world.time.unscaledTime;
   exit->OnTriggerExit(*parts.ai->getComponent<engine::CapsuleCollider>());
   ASSERT_TRUE(runUntil([&] { return exit->isExited; }, 4.2f));
   EXPECT_GT(world.time.unscaledTime - start, 4.0 / 0.3 - 0.1) << "4 s of scaled time, longer in real time";
   EXPECT_EQ(world.time.timeScale, 1.0f);
+  EXPECT_TRUE(camera->isFollowing);
+  EXPECT_FALSE(camera->isZooming) << "the view would stay widened for the rest of the match";
   EXPECT_TRUE(runUntilGone("Rings", 1.1f));
   (void)group;
 }

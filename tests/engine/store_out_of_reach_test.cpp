@@ -295,6 +295,42 @@ INSTANTIATE_TEST_SUITE_P(Locks, WritesMetByALock,
                          testing::Values(LockHeld{"ForAMoment", 5, 0}, LockHeld{"ForLonger", 40, 1}),
                          [](const testing::TestParamInfo<LockHeld>& info) { return std::string(info.param.name); });
 
+// Each lock is counted on its own: a file taken again for a moment, after a first short lock was waited out,
+// is waited out without a line too.
+TEST(SqliteSettingsStore, ShortLocksOneAfterAnotherAreEachWaitedOutWithoutALine) {
+  TempFolder folder;
+  const fs::path file = folder.path() / "settings.db";
+  const InstalledStore store(folder.path());
+  engine::World world;
+  engine::installSettingsSystem(world);
+  LogCapture log;
+  for (int level = 8; level <= 10; ++level) {
+    {
+      OtherConnection other(file);
+      other.holdWriteLock();
+      engine::settings().setInt("LEVEL", level);
+      for (int frame = 0; frame < 10; ++frame) world.runFrame(1.0f / 60.0f);
+    }
+    world.runFrame(1.0f / 60.0f);
+    OtherConnection reader(file);
+    EXPECT_EQ(stored(reader, "LEVEL"), std::to_string(level));
+  }
+  EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+}
+
+// A data folder on a read-only disk whose path holds the characters a URI gives a meaning to.
+TEST(SqliteSettingsStore, AReadOnlyFolderWithAQuestionMarkHashOrPercentInItsPathIsRead) {
+  TempFolder temp;
+  const fs::path folder = temp.path() / "saves #2? 100%";
+  engine::openSqliteSettings(folder)->setInt("LEVEL", 7);
+  LogCapture log;
+  const ReadOnlyFolder readOnly;
+  auto store = engine::openSqliteSettings(folder);
+  EXPECT_EQ(store->getInt("LEVEL", 1), 7);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("can be read but not written"), std::string::npos) << log.lines[0];
+}
+
 TEST(SqliteSettingsStore, WritesStillWaitingAsTheGameQuitsWaitAMomentForTheLock) {
   TempFolder folder;
   const fs::path file = folder.path() / "settings.db";

@@ -161,6 +161,45 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+// The balloon is held from the body's first bone, so it goes where the body goes through the act.
+TEST_F(FunActTest, TheBalloonIsHeldFromTheBodysFirstBone) {
+  playerFun.OnTriggerEnter(funnyObject("Balloon"));
+  engine::Transform* bone = parts.player->transform().child(0);
+  ASSERT_NE(bone, nullptr);
+  int held = 0;
+  for (engine::Transform* child : bone->children()) held += child->gameObject().name == "Balloon" ? 1 : 0;
+  EXPECT_EQ(held, 1);
+}
+
+// An act is watched up close: the camera leaves the jumper's follow and zooms in to 40 degrees; the act's end
+// gives the follow back at 60.
+TEST_F(FunActTest, AnActZoomsTheCameraInAndItsEndFollowsAgain) {
+  playerFun.OnTriggerEnter(funnyObject("Velmo"));
+  EXPECT_FALSE(view().isFollowing);
+  EXPECT_TRUE(view().isZooming);
+  EXPECT_FLOAT_EQ(view().zoom, 40.0f);
+  playerFun.ProcesAfterFun("Velmo");
+  runFrames(1);
+  EXPECT_TRUE(view().isFollowing);
+  EXPECT_FLOAT_EQ(view().zoom, 60.0f);
+}
+
+// The match scene's costume acts dress the body in the material of their own name.
+class CostumeActTest : public FunActTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CostumeActTest, DressesTheBodyInTheMaterialOfItsName) {
+  auto& body = *parts.player->getComponent<jumpers::BodyRenderer>();
+  const std::string costume = body.material();
+  playerFun.Start();
+  playerFun.OnTriggerEnter(funnyObject(GetParam()));
+  EXPECT_EQ(body.material(), GetParam());
+  playerFun.ProcesAfterFun(GetParam());
+  EXPECT_EQ(body.material(), costume);
+}
+
+INSTANTIATE_TEST_SUITE_P(Costumes, CostumeActTest, testing::Values("Zombie", "Spiderman", "Skeleton"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
 TEST_F(FunActTest, ACatchGivesTheCatchingSideAloneAHundredHiddenPoints) {
   const int playerBefore = player->playerHiddenScore;
   const int aiBefore = ai->aiHiddenScore;
@@ -310,7 +349,7 @@ TEST_F(FunActTest, AFunnyObjectWithoutAFunTagEndsAtOnceAndGivesTheJumperBack) {
   EXPECT_TRUE(view().isFollowing);
 }
 
-TEST_F(FunActTest, ResumingFromAboveTheStoredPointGivesNoUpwardSpeed) {
+TEST_F(FunActTest, ResumingFromAboveTheStoredPointOrFallingGivesNoUpwardSpeed) {
   playerFun.curretJumpPoint = player->transform().position() - engine::Vector3(0.0f, 2.0f, 0.0f);
   player->rb->setVelocity({0.0f, 1.0f, 0.0f});
   playerFun.ResumeJump();
@@ -320,6 +359,11 @@ TEST_F(FunActTest, ResumingFromAboveTheStoredPointGivesNoUpwardSpeed) {
   player->rb->setVelocity({0.0f, 1.0f, 0.0f});
   playerFun.ResumeJump();
   EXPECT_NEAR(player->rb->velocity().y, std::sqrt(2.0f * 9.81f * 5.0f), 0.05f);
+
+  // Already falling, below the point as well: the fall goes on as it was.
+  player->rb->setVelocity({0.0f, -3.0f, 0.0f});
+  playerFun.ResumeJump();
+  EXPECT_EQ(player->rb->velocity().y, -3.0f);
 }
 
 // The sound table with silent clips of the music and two acts.
