@@ -18,14 +18,18 @@ double runFrames(FramePacer& pacer, double start, int frames, double work) {
   return start;
 }
 
+// From the run's first frame (the window counts time from it, so it starts at 0) or later in a run.
 TEST(FramePacer, FramesStartOnAnEvenBeatAndAnOverrunRestartsItWithoutCatchingUp) {
-  FramePacer pacer(FrameRateChoice::Sixty);
-  EXPECT_DOUBLE_EQ(pacer.frameDone(10.0, 10.004), 10.0 + 1.0 / 60.0);
-  // A frame that began a little late still ends on the beat.
-  EXPECT_DOUBLE_EQ(pacer.frameDone(10.0 + 1.0 / 60.0 + 0.001, 10.025), 10.0 + 2.0 / 60.0);
-  // One far over the beat: the next starts at once, and the beat counts on from there.
-  EXPECT_DOUBLE_EQ(pacer.frameDone(10.0 + 2.0 / 60.0, 10.1), 10.1);
-  EXPECT_DOUBLE_EQ(pacer.frameDone(10.1, 10.105), 10.1 + 1.0 / 60.0);
+  for (const double first : {0.0, 10.0}) {
+    FramePacer pacer(FrameRateChoice::Sixty);
+    EXPECT_DOUBLE_EQ(pacer.frameDone(first, first + 0.004), first + 1.0 / 60.0) << "from " << first;
+    // A frame that began a little late still ends on the beat.
+    EXPECT_DOUBLE_EQ(pacer.frameDone(first + 1.0 / 60.0 + 0.001, first + 0.025), first + 2.0 / 60.0)
+        << "from " << first;
+    // One far over the beat: the next starts at once, and the beat counts on from there.
+    EXPECT_DOUBLE_EQ(pacer.frameDone(first + 2.0 / 60.0, first + 0.1), first + 0.1) << "from " << first;
+    EXPECT_DOUBLE_EQ(pacer.frameDone(first + 0.1, first + 0.105), first + 0.1 + 1.0 / 60.0) << "from " << first;
+  }
 }
 
 TEST(FramePacer, AChosenRateIsKeptWhateverTheFramesCost) {
@@ -40,6 +44,32 @@ TEST(FramePacer, AChosenRateIsKeptWhateverTheFramesCost) {
     EXPECT_EQ(pacer.rate(), c.rate);
     EXPECT_NEAR(next, 600 * std::max(c.work, 1.0 / c.rate), 1e-6);
   }
+}
+
+// The game's own target caps the rate: at 60 it changes nothing, a lower one holds the pace down to it, and
+// none (0 or less) leaves the choice alone.
+TEST(FramePacer, TheGamesTargetCapsTheRateButNeverRaisesIt) {
+  struct Case {
+    FrameRateChoice choice;
+    int ceiling;
+    int rate;
+  };
+  for (const Case& c : {Case{FrameRateChoice::Thirty, 60, 30}, Case{FrameRateChoice::Sixty, 60, 60},
+                        Case{FrameRateChoice::Automatic, 60, 60}, Case{FrameRateChoice::Sixty, 30, 30},
+                        Case{FrameRateChoice::Sixty, 0, 60}, Case{FrameRateChoice::Thirty, -1, 30}}) {
+    FramePacer pacer(c.choice);
+    pacer.setCeiling(c.ceiling);
+    EXPECT_EQ(pacer.rate(), c.rate) << "chosen " << static_cast<int>(c.choice) << ", ceiling " << c.ceiling;
+    EXPECT_DOUBLE_EQ(pacer.frameDone(1.0, 1.004), 1.0 + 1.0 / c.rate) << "the beat follows the rate aimed at";
+  }
+}
+
+// The game sets its target of 60 before every frame: the drop to 30 still holds.
+TEST(FramePacer, AutomaticAtTheGamesTargetOfSixtyStillDropsToThirty) {
+  FramePacer pacer(FrameRateChoice::Automatic);
+  pacer.setCeiling(60);
+  runFrames(pacer, 0.0, 60, 0.020);
+  EXPECT_EQ(pacer.rate(), 30);
 }
 
 TEST(FramePacer, AutomaticKeepsSixtyWhileFramesFitAndAnOddSlowFrameDoesNotMoveIt) {
@@ -64,6 +94,16 @@ TEST(FramePacer, AutomaticDropsToThirtyWhenAQuarterOfASecondsFramesOverrunAndHol
   start = runFrames(pacer, start, 59, 0.018);
   EXPECT_EQ(pacer.rate(), 30);
   EXPECT_NEAR(start - before, 59.0 / 30.0, 1e-6);
+}
+
+// A second of frames at 60 decides: a quarter of them (15) over the 60 beat drops to 30, 14 do not.
+TEST(FramePacer, AutomaticDropsAtFifteenOverrunsInASecondAndNotAtFourteen) {
+  for (const int overruns : {14, 15}) {
+    FramePacer pacer(FrameRateChoice::Automatic);
+    const double start = runFrames(pacer, 0.0, 60 - overruns, 0.010);
+    runFrames(pacer, start, overruns, 0.020);
+    EXPECT_EQ(pacer.rate(), overruns >= 15 ? 30 : 60) << overruns << " overruns in the first second";
+  }
 }
 
 // Frames that cost more at 30 than at 60, as on two cores (the menu: about 16 ms a frame at 30, 11.5 ms at

@@ -21,6 +21,8 @@
 #include "engine/log.h"
 #include "engine/null/memory_settings_store.h"
 #include "engine/settings_store.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/world.h"
 #include "game_flow/game_manager.h"
 #include "jumpers/ai_manager.h"
@@ -28,23 +30,54 @@
 #include "scene/jumpers/acrobat_character.h"
 #include "scene/scene_builder.h"
 #include "support/run_seesaw.h"
+#include "support/summary_line.h"
 #include "vocabulary/settings_keys.h"
 
 namespace {
 
 // Two seconds into its match, does what it is made for, every frame: a stand-in for a fault of the game, or
 // a hand that steers the match to a result through the director's own ways of ending it.
+constexpr double kSecondsOnTheMenu = 5.0;
+
 class Fault : public engine::Behaviour {
  public:
   using Behaviour::Behaviour;
-  enum class Kind { Freeze, ReloadOnce, WinOnTime, LoseOnTime, AiCrashes, PlayerCrashes, LeftPaused };
+  enum class Kind { Freeze, ReloadOnce, WinOnTime, LoseOnTime, AiCrashes, PlayerCrashes, LeftPaused, ScoresByThirds };
   Kind kind = Kind::Freeze;
   bool* done = nullptr;  // a reload is made once in the whole run
+  // For ScoresByThirds: the match's start and the first frame seen after its result, in game seconds.
+  struct Seen {
+    double start = 0.0;
+    double end = 0.0;
+    int framesAfterResult = 0;  // frames the match went on with its result decided
+  };
+  Seen* seen = nullptr;
+
+  // A player who stays 5 s on the start menu before pressing Play: the button cannot be pressed before.
+  static void holdPlay(engine::World& world) {
+    int found = 0;
+    for (engine::Canvas* canvas : engine::Canvas::all(world)) {
+      for (engine::Button* button : canvas->gameObject().getComponentsInChildren<engine::Button>(true)) {
+        if (button->gameObject().name != "Play Button") continue;
+        button->interactable = world.time.time >= kSecondsOnTheMenu;
+        ++found;
+      }
+    }
+    ASSERT_EQ(found, 1);
+  }
 
   void Update() override {
     auto* director = game_flow::GameManager::instance.get();
     engine::World& world = gameObject().world();
-    if (director == nullptr || !director->isStarted || world.time.time - director->startTime < 2.0) return;
+    if (director == nullptr) return;
+    if (director->isGameEnd && seen != nullptr) {
+      if (seen->framesAfterResult++ == 0) {
+        seen->start = director->startTime;
+        seen->end = world.time.time;
+      }
+    }
+    if (kind == Kind::ScoresByThirds && !director->isStarted && !director->isGameEnd) holdPlay(world);
+    if (!director->isStarted || world.time.time - director->startTime < 2.0) return;
     if (director->isGameEnd) return;
     jumpers::PlayerManager& player = *director->playerManager;
     jumpers::AIManager& ai = *director->aiManager;
@@ -69,6 +102,16 @@ class Fault : public engine::Behaviour {
         (kind == Kind::AiCrashes ? ai.isFailed : player.isFailed) = true;
         director->GameFailed();
         break;
+      case Kind::ScoresByThirds: {
+        // The AI's deciding score steps up once in each third of the 36 s match (at 15 s and at 26 s), its
+        // shown score lags far behind, and the clock runs out at 30 s with the player ahead.
+        const double t = world.time.time - director->startTime;
+        ai.aiHiddenScore = t < 15.0 ? 100 : t < 26.0 ? 170 : 250;
+        ai.aiScore = 40;
+        player.playerHiddenScore = 400;
+        if (t >= 30.0) director->currentTime = std::min(director->currentTime, 0.0f);
+        break;
+      }
       case Kind::LeftPaused:
         // A player who paused and walked away: the pause panel waits, which is no stuck game, for ever.
         if (!director->pauseMenuPanel->activeSelf()) director->PauseMatch();
@@ -100,6 +143,8 @@ class MatchRunnerTest : public testing::Test {
       auto& fault = world.createObject("Fault").addComponent<Fault>();
       fault.kind = kind;
       fault.done = &reloaded;
+      fault.seen = &seen;
+      if (kind == Fault::Kind::ScoresByThirds) fault.holdPlay(world);
     };
   }
 
@@ -129,6 +174,7 @@ class MatchRunnerTest : public testing::Test {
   int status = -1;
   int built = 0;
   bool reloaded = false;
+  Fault::Seen seen;
   std::vector<std::string> log;
 };
 
@@ -143,8 +189,12 @@ TEST_F(MatchRunnerTest, AFrozenMatchIsReportedStuckAndTheRunPlaysOnThenFails) {
 
   EXPECT_EQ(status, 1) << "a stuck match fails the run";
   ASSERT_GE(lines.size(), 2u);
-  EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"(match 1: level 3, stuck, player \d+, AI \d+, 2 s, .*)")))
-      << lines[0];
+  const auto stuck = testing_support::readSummaryLine(lines[0]);
+  ASSERT_TRUE(stuck.has_value()) << lines[0];
+  EXPECT_EQ(stuck->match, 1);
+  EXPECT_EQ(stuck->level, 3);
+  EXPECT_EQ(stuck->result, "stuck");
+  EXPECT_EQ(stuck->seconds, 2) << "the match froze 2 s after its start";
   std::string report;
   size_t next = 1;
   for (; next < lines.size() && lines[next].starts_with("  "); ++next) report += lines[next] + "\n";
@@ -153,7 +203,11 @@ TEST_F(MatchRunnerTest, AFrozenMatchIsReportedStuckAndTheRunPlaysOnThenFails) {
   EXPECT_NE(report.find("In Game Panel"), std::string::npos) << report;
   EXPECT_NE(report.find("player at"), std::string::npos) << report;
   ASSERT_LT(next, lines.size()) << "the second match was to be played all the same";
-  EXPECT_TRUE(std::regex_match(lines[next], std::regex(R"(match 2: level [34], (won|lost|failed).*)"))) << lines[next];
+  const auto second = testing_support::readSummaryLine(lines[next]);
+  ASSERT_TRUE(second.has_value()) << lines[next];
+  EXPECT_EQ(second->match, 2);
+  EXPECT_TRUE(second->level == 3 || second->level == 4) << lines[next];
+  EXPECT_TRUE(testing_support::isPlayedToAResult(second->result)) << lines[next];
 
   // The replay starts where the match started, from the store as it was then, and ends at the verdict.
   const std::smatch found = [&] {
@@ -185,9 +239,10 @@ TEST_F(MatchRunnerTest, AReloadBeforeTheResultGoesOnInTheSameMatch) {
   EXPECT_EQ(status, 0);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_TRUE(reloaded);
-  EXPECT_TRUE(
-      std::regex_match(lines[0], std::regex(R"(match 1: level 3, (won|won \(the AI failed\)|lost|failed), .*)")))
-      << lines[0];
+  const auto line = testing_support::readSummaryLine(lines[0]);
+  ASSERT_TRUE(line.has_value()) << lines[0];
+  EXPECT_EQ(line->level, 3);
+  EXPECT_TRUE(testing_support::isPlayedToAResult(line->result)) << lines[0];
   EXPECT_EQ(logged(std::regex(R"(Level: 3)")), 2) << "the match was started twice, once in each scene";
 }
 
@@ -227,9 +282,57 @@ TEST_F(MatchRunnerTest, AMatchWithNoResultAfterTenMinutesIsUnfinishedAndTheRunFa
   const auto lines = run(sceneWith(Fault::Kind::LeftPaused, [](int scene) { return scene == 1; }));
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_TRUE(lines[0].starts_with("match 1: level 6, unfinished, ")) << lines[0];
-  EXPECT_TRUE(std::regex_match(lines[1], std::regex(R"(match 2: level 6, (won|won \(the AI failed\)|lost|failed), .*)")))
-      << lines[1];
+  const auto second = testing_support::readSummaryLine(lines[1]);
+  ASSERT_TRUE(second.has_value()) << lines[1];
+  EXPECT_EQ(second->level, 6);
+  EXPECT_TRUE(testing_support::isPlayedToAResult(second->result)) << lines[1];
   EXPECT_EQ(status, 1);
+}
+
+// The line's numbers are the ones scripts/balance weighs: the deciding scores, not the shown ones; the time
+// from the match's start, not from the menus before it; the AI's points since two thirds of the 36 s; and the
+// match ends 2 s after its result.
+TEST_F(MatchRunnerTest, TheLineTellsTheDecidingScoresTheMatchsOwnTimeAndTheAIsLastThird) {
+  options.matches = 1;
+  options.seed = 1;  // a seed whose AI does not fail before the clock runs out
+  keys::write(keys::LEVEL, 5);
+  const auto lines = run(sceneWith(Fault::Kind::ScoresByThirds, [](int) { return true; }));
+  ASSERT_EQ(lines.size(), 1u);
+  const auto line = testing_support::readSummaryLine(lines[0]);
+  ASSERT_TRUE(line.has_value()) << lines[0];
+  EXPECT_EQ(line->result, "won") << lines[0];
+  EXPECT_EQ(line->playerScore, 400) << lines[0];
+  EXPECT_EQ(line->aiScore, 250) << lines[0] << "\n  the deciding score, not the shown 40";
+  EXPECT_EQ(line->aiLastThird, 250 - 170) << lines[0] << "\n  from 24 s, two thirds of the 36 s, to the end";
+  // The runner reads the time in the frame the result came, the fault a frame later at most.
+  ASSERT_GE(seen.start, kSecondsOnTheMenu) << "the match starts once Play is pressed";
+  const double lasted = seen.end - seen.start;
+  EXPECT_GE(lasted, 30.0);
+  EXPECT_TRUE(line->seconds == static_cast<int>(lasted) || line->seconds == static_cast<int>(lasted - 1.0 / 60.0))
+      << lines[0] << "\n  the match lasted " << lasted << " s from its start at " << seen.start << " s";
+  // The result stays up 2 s, as a player sees it, and the next match comes.
+  EXPECT_GE(seen.framesAfterResult, 119);
+  EXPECT_LE(seen.framesAfterResult, 121);
+}
+
+// Each match of a run draws its own random numbers, from the run's seed counted on by the match: the second
+// match of --seed 4 is played, and its replay written, on seed 5.
+TEST_F(MatchRunnerTest, EachMatchOfARunPlaysOnItsOwnSeed) {
+  const std::string folder = testing_support::makeTemporaryFolder();
+  options.matches = 2;
+  keys::write(keys::LEVEL, 3);
+  options.stuckReplays = folder;
+  const auto lines = run(sceneWith(Fault::Kind::Freeze, [](int) { return true; }));
+  EXPECT_EQ(status, 1);
+  for (const auto& [match, seed] : {std::pair{1, 4u}, std::pair{2, 5u}}) {
+    const std::filesystem::path file =
+        std::filesystem::path(folder) /
+        ("match-" + std::to_string(match) + "-level-3-seed-" + std::to_string(seed) + ".replay.json");
+    auto read = app::readReplayFile(file);
+    ASSERT_TRUE(std::holds_alternative<app::Replay>(read)) << file << ": " << std::get<std::string>(read);
+    EXPECT_EQ(std::get<app::Replay>(read).seed, seed) << file;
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

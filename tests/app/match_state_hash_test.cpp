@@ -68,7 +68,10 @@ TEST_F(MatchStateHashTest, EveryPartOfTheMatchChangesTheHash) {
   const Change changes[] = {
       {"the player moves", [&] { nudgeX(player.transform()); }},
       {"the AI moves", [&] { nudgeX(ai.transform()); }},
-      {"the see-saw tilts", [&] { swing->transform().rotate({0.0f, 0.0f, 0.01f}); }},
+      {"the see-saw tilts",
+       [&] {
+         swing->transform().rotate({0.0f, 0.0f, 0.01f});
+       }},
       {"the see-saw moves", [&] { nudgeX(swing->transform()); }},
       {"the player's hidden score", [&] { player.playerHiddenScore += 10; }},
       {"the player's shown score", [&] { player.playerScore += 10; }},
@@ -85,12 +88,38 @@ TEST_F(MatchStateHashTest, EveryPartOfTheMatchChangesTheHash) {
       {"a number becomes the same digits as a text",
        [] { engine::settings().setString(keys::LEVEL.name, std::to_string(keys::read(keys::LEVEL))); }},
       {"an unlock is stored", [] { engine::settings().setInt("Alfa Bird", 1); }},
+      // The key is there already: only its number changes.
+      {"a stored number changes", [] { engine::settings().setInt("Alfa Bird", 2); }},
   };
   for (const Change& change : changes) {
     const std::uint64_t before = hash();
     EXPECT_EQ(hash(), before) << "hashing twice with no change between: " << change.what;
     change.make();
     EXPECT_NE(hash(), before) << change.what;
+  }
+}
+
+// A turn of 40 degrees one way about an axis and the same turn the other way differ only in the sign of that
+// axis's part of the rotation (the other parts are the same, zeros of the same sign): every part must count.
+// The acts turn the jumpers about y to face the camera.
+TEST_F(MatchStateHashTest, ATurnAboutAnyOneAxisChangesTheHash) {
+  ASSERT_TRUE(game_flow::GameManager::instance);
+  const float halfSine = std::sin(glm::radians(20.0f));
+  const float halfCosine = std::cos(glm::radians(20.0f));
+  const auto turn = [&](int axis, float sign) {
+    engine::Quaternion turned(halfCosine, 0.0f, 0.0f, 0.0f);
+    turned[axis] = sign * halfSine;  // x, y, z are parts 0, 1, 2
+    return turned;
+  };
+  for (engine::GameObject* turned : {&director().playerManager->gameObject(), &director().aiManager->gameObject(),
+                                     world.findByName(boosters::names::kSwing)}) {
+    ASSERT_NE(turned, nullptr);
+    for (const int axis : {0, 1, 2}) {
+      turned->transform().setRotation(turn(axis, 1.0f));
+      const std::uint64_t oneWay = hash();
+      turned->transform().setRotation(turn(axis, -1.0f));
+      EXPECT_NE(hash(), oneWay) << turned->name << " turned about axis " << "xyz"[axis];
+    }
   }
 }
 

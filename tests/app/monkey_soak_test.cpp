@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/run_seesaw.h"
+#include "support/summary_line.h"
 
 namespace {
 
@@ -24,8 +23,6 @@ struct Soak {
 TEST(MonkeySoak, EveryMatchOfTheMonkeyComesToAResult) {
   // The first four levels from fresh stores run their lessons, where people's hands found soft-locks.
   const std::vector<Soak> soaks = {{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {10, 3}, {30, 3}};
-  const std::regex line(
-      R"(match \d: level \d+, (won|won \(the AI failed\)|lost|failed), player \d+, AI \d+, \d+ s, .*)");
   int matches = 0;
   for (const Soak& soak : soaks) {
     for (int seed = 1; seed <= 4; ++seed) {
@@ -36,15 +33,15 @@ TEST(MonkeySoak, EveryMatchOfTheMonkeyComesToAResult) {
                      std::to_string(soak.level), "--seed", std::to_string(seed), "--data-dir", data});
       std::filesystem::remove_all(data);
       EXPECT_EQ(result.exitStatus, 0) << where << "\n" << result.standardOutput;
-      std::istringstream lines(result.standardOutput);
-      int printed = 0;
-      for (std::string text; std::getline(lines, text);) {
-        if (!text.starts_with("match ")) continue;
-        ++printed;
-        EXPECT_TRUE(std::regex_match(text, line)) << where << ": " << text;
+      std::vector<std::string> unread;
+      const auto lines = testing_support::readSummaryLines(result.standardOutput, unread);
+      for (const std::string& text : unread) EXPECT_FALSE(text.starts_with("match ")) << where << ": " << text;
+      for (const auto& line : lines) {
+        EXPECT_TRUE(testing_support::isPlayedToAResult(line.result))
+            << where << ": match " << line.match << " " << line.result;
       }
-      EXPECT_EQ(printed, soak.matches) << where << "\n" << result.standardOutput;
-      matches += printed;
+      EXPECT_EQ(static_cast<int>(lines.size()), soak.matches) << where << "\n" << result.standardOutput;
+      matches += static_cast<int>(lines.size());
     }
   }
   EXPECT_GE(matches, 60);

@@ -1,9 +1,11 @@
-// Whole runs of the seesaw command judged by the state line they end with: the same seed and flags end a
-// match in the same state and another seed does not; a recorded match replays to the state it ended in,
+// Whole runs of the seesaw command judged by the state line they end with: the same seed and flags play the
+// same run and another seed another; a recorded match replays to the state it ended in,
 // whatever progress the replaying player has; a replay that plays otherwise, or cannot be played, says so;
 // and what --record writes, --replay plays, or --record says at once why it cannot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -56,18 +58,49 @@ json readJson(const std::filesystem::path& file) {
 
 void writeText(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
 
-TEST(GameRunState, TheSameSeedAndFlagsEndAMatchInTheSameStateAndAnotherSeedDoesNot) {
-  for (const char* autoplay : {"careful", "greedy", "random"}) {
-    const auto run = [autoplay](const char* seed) {
-      return playFresh({"--autoplay", autoplay, "--level", "4", "--seed", seed, "--frames", kMatchFrames});
-    };
-    const ProcessResult first = run("5");
-    ASSERT_EQ(first.exitStatus, 0) << autoplay << ": " << first.standardError;
-    EXPECT_TRUE(endedAMatch(first)) << autoplay << ": no match ended in:\n" << first.standardError;
-    EXPECT_EQ(stateOf(run("5")), stateOf(first)) << autoplay;
-    EXPECT_NE(stateOf(run("6")), stateOf(first)) << autoplay << ": the seed left no mark on the match";
+// A headless run, with what of its output the seed shows in: who jumps first, the moves drawn, the AI's dice and
+// the random finger all come from it.
+struct SeededRun {
+  const char* name;
+  std::vector<std::string> arguments;
+  bool endsInAState;  // a run of frames ends in its state line; --matches prints a summary line per match instead
+};
+
+void PrintTo(const SeededRun& run, std::ostream* out) { *out << run.name; }
+
+class SameSeedTest : public testing::TestWithParam<SeededRun> {};
+
+TEST_P(SameSeedTest, TheSameSeedAndFlagsPlayTheSameRunAndAnotherSeedAnother) {
+  const SeededRun& c = GetParam();
+  const auto run = [&c](const char* seed) {
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.end(), {"--seed", seed});
+    return playFresh(arguments);
+  };
+  const ProcessResult first = run("5");
+  ASSERT_EQ(first.exitStatus, 0) << first.standardError;
+  EXPECT_TRUE(endedAMatch(first)) << "no match ended in:\n" << first.standardError;
+  if (c.endsInAState) {
+    EXPECT_EQ(stateOf(first).size(), 16u) << first.standardOutput;
   }
+  const ProcessResult again = run("5");
+  EXPECT_EQ(again.standardOutput, first.standardOutput);
+  EXPECT_EQ(again.standardError, first.standardError) << "the log of the same run";
+  // A few seeds end alike (an early crash of the AI leaves little to tell them apart); a game that ignores the
+  // seed plays every one of them alike.
+  const bool another = std::ranges::any_of(
+      std::array{"6", "7", "8"}, [&](const char* seed) { return run(seed).standardOutput != first.standardOutput; });
+  EXPECT_TRUE(another) << "seeds 6 to 8 all played the run of seed 5:\n" << first.standardOutput;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, SameSeedTest,
+    testing::Values(
+        SeededRun{"CarefulMatchOfFrames", {"--autoplay", "careful", "--level", "4", "--frames", kMatchFrames}, true},
+        SeededRun{"GreedyMatchOfFrames", {"--autoplay", "greedy", "--level", "4", "--frames", kMatchFrames}, true},
+        SeededRun{"RandomMatchOfFrames", {"--autoplay", "random", "--level", "4", "--frames", kMatchFrames}, true},
+        SeededRun{"ThreeCarefulMatches", {"--autoplay", "careful", "--level", "7", "--matches", "3"}, false}),
+    [](const testing::TestParamInfo<SeededRun>& info) { return std::string(info.param.name); });
 
 // A headless match of the random finger (it taps anywhere, menus included) recorded once for the tests below.
 class RecordedMatch : public testing::Test {
@@ -141,6 +174,8 @@ TEST_F(RecordedMatch, AReplayThatPlaysOtherwiseSaysWhereItEnded) {
       {"another seed", [](json& f) { f["seed"] = 12; }},
       {"other progress", [](json& f) { f["store"] = json::array({{{"key", "LEVEL"}, {"int", 4}}}); }},
       {"slower frames", [](json& f) { f["frameSeconds"][0][0] = 1.0 / 50.0; }},
+      // Headless too, the buttons are laid out on the recorded screen and the finger's pixels land on it.
+      {"another screen", [](json& f) { f["screen"] = {{"width", 800}, {"height", 600}}; }},
   };
   const json valid = readJson(file());
   const std::string recorded = stateOf(recording());
@@ -155,6 +190,29 @@ TEST_F(RecordedMatch, AReplayThatPlaysOtherwiseSaysWhereItEnded) {
     const std::string line = "seesaw: the replay " + scratch("doctored.json").string() + " ended in state " +
                              stateOf(played) + ", but its recording ended in state " + recorded + "\n";
     EXPECT_NE(played.standardError.find(line), std::string::npos) << c.what << ":\n" << played.standardError;
+  }
+}
+
+// The developer aids are part of a recording: with them, K plays the Spiderman act, and a replay of a run
+// recorded with them plays it again where K was pressed; a replay of a run recorded without them ignores K,
+// as that run did.
+TEST_F(RecordedMatch, AReplayPlaysTheDeveloperKeysOnlyIfItsRunHadTheAids) {
+  const std::string recorded = stateOf(recording());
+  for (const bool aids : {false, true}) {
+    json doctored = readJson(file());
+    ASSERT_EQ(doctored["debugKeys"], false);
+    doctored["debugKeys"] = aids;
+    doctored["keys"].push_back({{"frame", 300}, {"key", "K"}});  // in the match, before its end
+    writeText(scratch("developer.json"), doctored.dump(2));
+    const ScratchFolder data("replay-data");
+    const ProcessResult played = replay(scratch("developer.json"), data.path());
+    if (aids) {
+      EXPECT_EQ(played.exitStatus, 1) << "K did nothing with the aids on:\n" << played.standardError;
+      EXPECT_NE(stateOf(played), recorded);
+    } else {
+      EXPECT_EQ(played.exitStatus, 0) << "K acted without the aids:\n" << played.standardError;
+      EXPECT_EQ(stateOf(played), recorded);
+    }
   }
 }
 
@@ -213,6 +271,8 @@ TEST(RecordAndReplay, WhatIsRecordedFromAnOddStoreOrScriptReplaysAlike) {
       {"a key of 300 bytes", [](engine::SettingsStore& s) { s.setInt(std::string(300, 'k'), 1); }, {}},
       {"an empty key", [](engine::SettingsStore& s) { s.setInt("", 3); }, {}},
       {"a press after the last frame", [](engine::SettingsStore&) {}, {"--press", "Play Button@500"}},
+      // Play pressed in the last frame starts the match there: the press is part of the run.
+      {"a press in the last frame", [](engine::SettingsStore&) {}, {"--press", "Play Button@100"}},
   };
   for (const Case& c : cases) {
     const ScratchFolder data("record-data");

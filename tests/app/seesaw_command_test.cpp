@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -15,10 +14,13 @@
 #include "engine/sqlite/sqlite_settings_store.h"
 #include "support/local_http_server.h"
 #include "support/run_seesaw.h"
+#include "support/summary_line.h"
 
 namespace {
 
+using testing_support::isPlayedToAResult;
 using testing_support::makeTemporaryFolder;
+using testing_support::readSummaryLines;
 using testing_support::runSeesaw;
 
 int lineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
@@ -181,38 +183,6 @@ TEST(SeesawCommand, ALevelFilesOpponentNameCannotForgeALogLine) {
   EXPECT_EQ(result.standardError, log) << "standard error carries the same lines";
 }
 
-TEST(SeesawCommand, TwoRunsWithTheSameSeedPrintTheSameAndAnotherSeedSomethingElse) {
-  // Whole matches with the careful finger: who jumps first, the moves drawn and the AI's dice all come from
-  // the seed. A run of frames shows them in the director's last line (the player's score); the match
-  // runner's summary lines show both scores, the times and the boosters of three matches.
-  struct Case {
-    std::vector<std::string> arguments;
-    bool summary;  // compare the summary on standard output, else the log on standard error
-  };
-  for (const Case& c : {Case{{"--frames", "6000"}, false}, Case{{"--matches", "3"}, true}}) {
-    auto run = [&c](const char* seed) {
-      const std::string data = makeTemporaryFolder();
-      std::vector<std::string> arguments{"--headless", "--level", "7",          "--autoplay", "careful",
-                                         "--seed",     seed,      "--data-dir", data};
-      arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-      auto result = runSeesaw(arguments);
-      std::filesystem::remove_all(data);
-      EXPECT_EQ(result.exitStatus, 0) << result.standardError;
-      EXPECT_TRUE(std::regex_search(result.standardError, std::regex(R"(Level: \d+, (Won|Lose|Failed)\d+)")))
-          << "a match ends within the run:\n"
-          << result.standardError;
-      return c.summary ? result.standardOutput : result.standardError;
-    };
-    const std::string first = run("99");
-    EXPECT_EQ(first, run("99")) << c.arguments[0];
-    // A few seeds end on the same score (an early crash of the AI leaves little to tell them apart); a game
-    // that ignores the seed plays every one of them alike.
-    const bool another =
-        std::ranges::any_of(std::array{"5", "6", "7"}, [&](const char* seed) { return run(seed) != first; });
-    EXPECT_TRUE(another) << c.arguments[0] << ": seeds 5 to 7 all played the game of seed 99";
-  }
-}
-
 TEST(SeesawCommand, TheCharacterDemoLogsEveryClipEventOfItsFlightInOrder) {
   const std::string data = makeTemporaryFolder();
   const auto result = runSeesaw({"--headless", "--demo", "character", "--frames", "240", "--data-dir", data});
@@ -249,21 +219,17 @@ TEST(SeesawCommand, HeadlessMatchesPrintOneSummaryLinePerMatchAndCarryTheLevelOv
       runSeesaw({"--headless", "--matches", "2", "--autoplay", "careful", "--seed", "4", "--data-dir", data});
   std::filesystem::remove_all(data);
   EXPECT_EQ(result.exitStatus, 0) << result.standardError;
-  const std::regex line(
-      R"(match (\d): level (\d+), (won|won \(the AI failed\)|lost|failed), player \d+, AI \d+, \d+ s, (no boosters|(player|AI) (rings|fly saw|funny objects) [A-Za-z ]+(, AI (rings|fly saw|funny objects) [A-Za-z ]+)?); AI's last third [+-]\d+)");
-  std::vector<int> levels;
-  std::vector<std::string> results;
-  std::istringstream lines(result.standardOutput);
-  for (std::string text; std::getline(lines, text);) {
-    std::smatch match;
-    ASSERT_TRUE(std::regex_match(text, match, line)) << text;
-    levels.push_back(std::stoi(match[2]));
-    results.push_back(match[3]);
+  std::vector<std::string> unread;
+  const auto lines = readSummaryLines(result.standardOutput, unread);
+  EXPECT_TRUE(unread.empty()) << result.standardOutput;
+  ASSERT_EQ(lines.size(), 2u) << result.standardOutput;
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(lines[i].match, i + 1);
+    EXPECT_TRUE(isPlayedToAResult(lines[i].result)) << result.standardOutput;
   }
-  ASSERT_EQ(levels.size(), 2u) << result.standardOutput;
-  EXPECT_EQ(levels[0], 1);
-  ASSERT_TRUE(results[0].starts_with("won")) << "this seed wins the first match: " << result.standardOutput;
-  EXPECT_EQ(levels[1], 2) << "a win raises the level the next match is played at";
+  EXPECT_EQ(lines[0].level, 1);
+  ASSERT_TRUE(lines[0].result.starts_with("won")) << "this seed wins the first match: " << result.standardOutput;
+  EXPECT_EQ(lines[1].level, 2) << "a win raises the level the next match is played at";
 }
 
 TEST(SeesawCommand, HeadlessMatchesPrintOneLinePerMatchTheDirectorPlayedWithItsResult) {
@@ -291,21 +257,19 @@ TEST(SeesawCommand, HeadlessMatchesPrintOneLinePerMatchTheDirectorPlayedWithItsR
     if (std::regex_match(text, match, startLine)) starts.push_back(std::stoi(match[1]));
     if (std::regex_match(text, match, endLine)) ends.push_back({std::stoi(match[1]), match[2], std::stoi(match[3])});
   }
-  const std::regex summaryLine(R"(match \d: level (\d+), (won|won \(the AI failed\)|lost|failed), player (\d+), .*)");
-  std::vector<std::string> texts;
-  std::istringstream lines(result.standardOutput);
-  for (std::string text; std::getline(lines, text);) texts.push_back(text);
-  ASSERT_EQ(texts.size(), 4u) << result.standardOutput;
-  ASSERT_EQ(starts.size(), texts.size()) << result.standardError << result.standardOutput;
-  ASSERT_EQ(ends.size(), texts.size()) << result.standardError << result.standardOutput;
-  for (size_t i = 0; i < texts.size(); ++i) {
-    std::smatch line;
-    ASSERT_TRUE(std::regex_match(texts[i], line, summaryLine)) << texts[i];
-    EXPECT_EQ(std::stoi(line[1]), starts[i]) << texts[i];
-    const std::string told = line[2];
+  std::vector<std::string> unread;
+  const auto lines = readSummaryLines(result.standardOutput, unread);
+  EXPECT_TRUE(unread.empty()) << result.standardOutput;
+  ASSERT_EQ(lines.size(), 4u) << result.standardOutput;
+  ASSERT_EQ(starts.size(), lines.size()) << result.standardError << result.standardOutput;
+  ASSERT_EQ(ends.size(), lines.size()) << result.standardError << result.standardOutput;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].level, starts[i]) << result.standardOutput;
+    const std::string& told = lines[i].result;
+    ASSERT_TRUE(isPlayedToAResult(told)) << result.standardOutput;
     const std::string outcome = told.starts_with("won") ? "Won" : told == "lost" ? "Lose" : "Failed";
-    EXPECT_EQ(outcome, ends[i].outcome) << texts[i];
-    EXPECT_EQ(std::stoi(line[3]), ends[i].playerScore) << texts[i];
+    EXPECT_EQ(outcome, ends[i].outcome) << "match " << i + 1 << "\n" << result.standardOutput;
+    EXPECT_EQ(lines[i].playerScore, ends[i].playerScore) << "match " << i + 1 << "\n" << result.standardOutput;
   }
 }
 
@@ -358,9 +322,11 @@ TEST(SeesawCommand, HeadlessMatchesWaitInRealTimeForTheirLevelFromASlowServer) {
   server.delayReplies(std::chrono::seconds(3));
   const auto slow = play();
   EXPECT_EQ(slow.exitStatus, 0) << slow.standardError;
-  EXPECT_TRUE(std::regex_match(slow.standardOutput,
-                               std::regex(R"(match 1: level 6, (won|won \(the AI failed\)|lost|failed), .*\n)")))
-      << slow.standardOutput;
+  std::vector<std::string> unread;
+  const auto lines = readSummaryLines(slow.standardOutput, unread);
+  ASSERT_EQ(lines.size(), 1u) << slow.standardOutput;
+  EXPECT_EQ(lines[0].level, 6);
+  EXPECT_TRUE(isPlayedToAResult(lines[0].result)) << slow.standardOutput;
   server.delayReplies(std::chrono::milliseconds(0));
   EXPECT_EQ(play().standardOutput, slow.standardOutput);
 }

@@ -70,7 +70,8 @@ TEST_P(PlayedThroughTest, AMatchPlayedThroughIsNeverJudgedStill) {
 }
 
 // Level 1 has both lessons, which stop the world until the careful finger has answered them.
-INSTANTIATE_TEST_SUITE_P(Levels, PlayedThroughTest, testing::Values(1, 3));
+INSTANTIATE_TEST_SUITE_P(Levels, PlayedThroughTest, testing::Values(1, 3),
+                         [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 TEST_F(StuckWatchTest, AWorldHeldStillWithNothingToFreeItIsStuckAfterThirtySecondsOfFrames) {
   startMatchAt(3);
@@ -141,6 +142,8 @@ struct Change {
   std::function<void(game_flow::GameManager&, engine::World&)> make;
   bool seen;
 };
+
+void PrintTo(const Change& c, std::ostream* out) { *out << c.name; }
 
 class ChangeTest : public StuckWatchTest, public testing::WithParamInterface<Change> {};
 

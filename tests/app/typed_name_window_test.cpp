@@ -2,10 +2,7 @@
 // folder, in a window on a virtual X display (Xvfb); xdotool clicks the name field, types "Zoë" and presses
 // Enter; the settings store the game leaves behind holds the name. Every wait is for something the game
 // or the display says, with bounds generous enough for a busy two-core machine.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -24,6 +21,7 @@
 #include "scene/match/match_panels.h"
 #include "support/child_process.h"
 #include "support/scratch_folder.h"
+#include "support/virtual_display.h"
 #include "vocabulary/settings_keys.h"
 
 namespace {
@@ -49,21 +47,6 @@ std::pair<int, int> nameFieldInWindow() {
   return {static_cast<int>(std::lround(centre.x)), kHeight - static_cast<int>(std::lround(centre.y))};
 }
 
-// Reads the display number Xvfb writes once it takes connections; nothing if it says none in time.
-std::optional<std::string> displayNumber(int fd, std::chrono::seconds limit) {
-  std::string number;
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    pollfd ready{fd, POLLIN, 0};
-    if (poll(&ready, 1, 100) <= 0) continue;
-    char byte = 0;
-    if (read(fd, &byte, 1) != 1) return std::nullopt;
-    if (byte == '\n') return number;
-    number += byte;
-  }
-  return std::nullopt;
-}
-
 // A key of the display's keyboard that types nothing, from `xmodmap -pke`'s lines ("keycode  93 =");
 // past the lowest keycode, which some clients never read.
 std::optional<int> spareKeycode(const std::string& keymap) {
@@ -82,20 +65,11 @@ TEST(TypedNameWindow, ANameTypedIntoTheWindowWithAnAccentIsStoredAsTyped) {
   const std::filesystem::path data = folder.path() / "data";
   std::filesystem::create_directories(data);
 
-  // Closed on exec: only the copy Xvfb gets as its descriptor 3 stays open in a child.
-  int pipeFds[2];
-  ASSERT_EQ(pipe2(pipeFds, O_CLOEXEC), 0);
   {
-    // The display picks a free number itself, so tests running side by side each get their own; it keeps
-    // its keyboard as set when a client leaves (-noreset), so the key set for ë below stays.
-    ChildProcess xvfb({"Xvfb", "-displayfd", "3", "-noreset", "-screen", "0", "1280x2000x24", "-nolisten", "tcp"},
-                      folder.path(), {}, pipeFds[1]);
-    close(pipeFds[1]);
-    ASSERT_TRUE(xvfb.started()) << "Xvfb (Debian's xvfb, which scripts/install-deps installs) cannot be started";
-    const std::optional<std::string> number = displayNumber(pipeFds[0], 60s);
-    close(pipeFds[0]);
-    ASSERT_TRUE(number) << "Xvfb said no display number: " << xvfb.standardError();
-    const std::string display = "DISPLAY=:" + *number;
+    // The display keeps its keyboard as set when a client leaves, so the key set for ë below stays.
+    const testing_support::VirtualDisplay xvfb(folder.path());
+    ASSERT_TRUE(xvfb.ready()) << xvfb.problem();
+    const std::string display = xvfb.environment();
     const auto xdotool = [&display](std::vector<std::string> arguments) {
       arguments.insert(arguments.begin(), "xdotool");
       return runProgram(arguments, {display});

@@ -127,6 +127,8 @@ struct Dice {
   bool spoiled;  // what the AI does
 };
 
+void PrintTo(const Dice& c, std::ostream* out) { *out << c.name; }
+
 class AIBoosterGuardTest : public AIBoosterTest, public testing::WithParamInterface<Dice> {};
 
 TEST_P(AIBoosterGuardTest, TheAISpoilsItsBoosterWithATwistOrPassesItAsItsDiceSay) {
@@ -198,6 +200,8 @@ struct Odds {
   float ringOdds, flySawOdds, funOdds;  // each kind's pass (or catch) odds, in whole percent as in a level file
   float spoilShare;
 };
+
+void PrintTo(const Odds& c, std::ostream* out) { *out << c.name; }
 
 class AIBoosterOddsTest : public AIBoosterTest, public testing::WithParamInterface<Odds> {};
 

@@ -1,6 +1,7 @@
-// The fly saw as a jumper meets it: a jumper seen from below slows the world and widens the camera; at the
-// contact both come back to normal, and a landing on the board throws the jumper back up and ends the saw
-// a second later, while meeting it in the body of a move breaks it and the jump with it.
+// The fly saw as a jumper meets it: the world its approach slowed and the camera it widened
+// (booster_approach_test.cpp) come back to normal at the contact, and a landing on the board throws the
+// jumper back up and ends the saw a second later, while meeting it in the body of a move breaks it and the
+// jump with it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,51 +100,6 @@ class FlySawTest : public booster_testing::BoosterTest {
   }
 };
 
-// ---------------------------------------------------------------- the approach
-
-struct Approach {
-  const char* name;
-  Side side;
-  float above;  // the jumper's feet over the saw's origin
-  bool seen;
-};
-
-class FlySawApproachTest : public FlySawTest, public testing::WithParamInterface<Approach> {};
-
-TEST_P(FlySawApproachTest, AJumperWithinTheRayAboveSlowsTheWorldAndWidensTheCameraOnce) {
-  const Approach& c = GetParam();
-  engine::GameObject& saw = hangSaw(c.side);
-  runFrames(1);
-  ASSERT_EQ(world.time.timeScale, 1.0f) << "nobody above yet";
-
-  dropOnto(jumperOf(c.side), saw, c.above, 0.0f);
-  runFrames(1);
-  if (!c.seen) {
-    EXPECT_EQ(world.time.timeScale, 1.0f);
-    EXPECT_TRUE(camera->isFollowing);
-    EXPECT_FALSE(camera->isZooming);
-    return;
-  }
-  EXPECT_EQ(world.time.timeScale, 0.3f);
-  EXPECT_FALSE(camera->isFollowing);
-  EXPECT_TRUE(camera->isZooming);
-  EXPECT_EQ(camera->zoom, CameraScript::kZoomOut);
-  runFrames(20);
-  EXPECT_GT(camera->gameCamera->fieldOfView, CameraScript::kZoomNormal + 0.5f) << "the view widens";
-
-  world.time.timeScale = 1.0f;
-  runFrames(1);
-  EXPECT_EQ(world.time.timeScale, 1.0f) << "at most once per saw";
-}
-
-// The ray reaches 15 units up from the saw's origin, and the AI's approach is shown as the player's is.
-INSTANTIATE_TEST_SUITE_P(FlySaw, FlySawApproachTest,
-                         testing::Values(Approach{"PlayerWithinReach", Side::Player, 14.0f, true},
-                                         Approach{"PlayerOutOfReach", Side::Player, 16.0f, false},
-                                         Approach{"AIWithinReach", Side::AI, 14.0f, true},
-                                         Approach{"AIOutOfReach", Side::AI, 16.0f, false}),
-                         [](const testing::TestParamInfo<Approach>& info) { return std::string(info.param.name); });
-
 // ---------------------------------------------------------------- the contact
 
 TEST_F(FlySawTest, ThePlayersLandingRestoresTimeAndCameraTeachesTheLessonAndEndsTheSawASecondLater) {
@@ -185,6 +141,8 @@ struct Contact {
   Phase phase;
   bool pushed;
 };
+
+void PrintTo(const Contact& c, std::ostream* out) { *out << c.name; }
 
 class FlySawContactTest : public FlySawTest, public testing::WithParamInterface<Contact> {};
 
@@ -252,6 +210,8 @@ struct Bounce {
   float force;  // the launch strength handed along to the AI
   float speed;  // m/s gained on the 1 kg body in the one 0.02 s step the push lasts
 };
+
+void PrintTo(const Bounce& c, std::ostream* out) { *out << c.name; }
 
 class FlySawBounceTest : public FlySawTest, public testing::WithParamInterface<Bounce> {};
 

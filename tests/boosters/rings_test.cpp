@@ -1,6 +1,6 @@
 // The ring group as a jumper meets it: falling cleanly through earns the passing side 100 hidden points
-// and shows them, a touched ring breaks the group for nothing, and the approach slows the world and widens
-// the camera until the group ends.
+// and shows them, a touched ring breaks the group for nothing, and the slowed world and widened camera of
+// the approach (booster_approach_test.cpp) last until the group ends.
 #include <gtest/gtest.h>
 
 #include "boosters/ring_controller.h"
@@ -32,49 +32,52 @@ class RingsTest : public booster_testing::BoosterTest {
     engine::Transform* popup = jumper.transform().child(2)->child(0)->child(child);
     return popup->gameObject().getComponent<engine::Animator>()->currentStateName();
   }
-
-  // Falls the jumper through the group in "Landing" (arms in) until the group has gone.
-  void fallThrough(engine::Behaviour& jumper, engine::GameObject& group, engine::Animator& anim) {
-    dropOnto(jumper, group, 6.0f, 2.0f);
-    anim.Play(jumpers::states::kLanding);
-    ASSERT_TRUE(runUntilGone("Rings", 10.0f));
-  }
 };
 
-TEST_F(RingsTest, AFallThroughGivesThePlayerTheBonusOnItsHiddenAndItsShownScore) {
-  engine::GameObject& group = hangRings(*boosters.playerSpawner);
+// A side falling cleanly through its own ring group, and what the pass teaches the player.
+struct RingPass {
+  const char* name;
+  bool byThePlayer;
+  int lessonLearned;  // TUTORIAL_4 afterwards: only the player's own pass teaches the rings
+};
+
+void PrintTo(const RingPass& pass, std::ostream* out) { *out << pass.name; }
+
+class RingPassTest : public RingsTest, public testing::WithParamInterface<RingPass> {};
+
+TEST_P(RingPassTest, AFallThroughGivesThePasserTheBonusOnItsHiddenAndItsShownScoreAndTheOtherNothing) {
+  const RingPass& c = GetParam();
+  boosters::BoosterSpawner& spawner = c.byThePlayer ? static_cast<boosters::BoosterSpawner&>(*boosters.playerSpawner)
+                                                    : static_cast<boosters::BoosterSpawner&>(*boosters.aiSpawner);
+  engine::GameObject& group = hangRings(spawner);
+  parts.aiBehaviourController->isBoosterFail = false;
+  ai->canAcrobat = false;
+  engine::Behaviour& passer =
+      c.byThePlayer ? static_cast<engine::Behaviour&>(*player) : static_cast<engine::Behaviour&>(*ai);
   bool sawBonusPopup = false;
-  dropOnto(*player, group, 6.0f, 2.0f);
-  player->anim->Play(jumpers::states::kLanding);
+  dropOnto(passer, group, 6.0f, 2.0f);
+  (c.byThePlayer ? *player->anim : *ai->anim).Play(jumpers::states::kLanding);
   ASSERT_TRUE(runUntil(
       [&] {
-        sawBonusPopup = sawBonusPopup || popupState(*parts.player, 9) == "100x Score";
+        sawBonusPopup = sawBonusPopup || popupState(passer.gameObject(), 9) == "100x Score";
         return world.findByName("Rings") == nullptr;
       },
       10.0f));
-  EXPECT_EQ(player->playerHiddenScore, 100);
-  EXPECT_EQ(player->playerScore, 100);
-  EXPECT_EQ(ai->aiHiddenScore, 0);
-  EXPECT_EQ(ai->aiScore, 0);
+  EXPECT_EQ(c.byThePlayer ? player->playerHiddenScore : ai->aiHiddenScore, 100);
+  EXPECT_EQ(c.byThePlayer ? player->playerScore : ai->aiScore, 100);
+  EXPECT_EQ(c.byThePlayer ? ai->aiHiddenScore : player->playerHiddenScore, 0);
+  EXPECT_EQ(c.byThePlayer ? ai->aiScore : player->playerScore, 0);
   EXPECT_TRUE(sawBonusPopup);
   EXPECT_EQ(world.findByName("Broken Ring"), nullptr);
-  EXPECT_EQ(keys::read(keys::TUTORIAL_4), 1);
+  EXPECT_EQ(keys::read(keys::TUTORIAL_4), c.lessonLearned);
   EXPECT_EQ(world.time.timeScale, 1.0f);
   EXPECT_TRUE(camera->isFollowing);
   EXPECT_FALSE(camera->isZooming);
 }
 
-TEST_F(RingsTest, TheAIsPassScoresForTheAIAloneAndTeachesThePlayerNothing) {
-  engine::GameObject& group = hangRings(*boosters.aiSpawner);
-  parts.aiBehaviourController->isBoosterFail = false;
-  ai->canAcrobat = false;
-  fallThrough(*ai, group, *ai->anim);
-  EXPECT_EQ(ai->aiHiddenScore, 100);
-  EXPECT_EQ(ai->aiScore, 100);
-  EXPECT_EQ(player->playerHiddenScore, 0);
-  EXPECT_EQ(player->playerScore, 0);
-  EXPECT_EQ(keys::read(keys::TUTORIAL_4), 0);
-}
+INSTANTIATE_TEST_SUITE_P(Sides, RingPassTest,
+                         testing::Values(RingPass{"ThePlayer", true, 1}, RingPass{"TheAI", false, 0}),
+                         [](const testing::TestParamInfo<RingPass>& info) { return std::string(info.param.name); });
 
 TEST_F(RingsTest, AMoveThatSpreadsTheArmsBreaksARingAndTheGroupGivesNothing) {
   engine::GameObject& group = hangRings(*boosters.aiSpawner);
@@ -143,30 +146,21 @@ TEST_F(RingsTest, ABrokenRingClearsTheRingsAndTurnsTheNextPassIntoTheEnd) {
   EXPECT_TRUE(runUntilGone("Rings", 1.1f));
 }
 
-TEST_F(RingsTest, AJumperSeenAboveSlowsTheWorldAndWidensTheCameraOnce) {
-  engine::GameObject& group = hangRings(*boosters.aiSpawner);
-  runFrames(1);
-  EXPECT_EQ(world.time.timeScale, 1.0f) << "nobody above yet";
-  dropOnto(*ai, group, 10.0f, 0.0f);
-  runFrames(1);
-  EXPECT_EQ(world.time.timeScale, 0.3f);
-  EXPECT_EQ(camera->zoom, 75.0f);
-  EXPECT_TRUE(camera->isZooming);
-  EXPECT_FALSE(camera->isFollowing);
-  world.time.timeScale = 1.0f;
-  runFrames(1);
-  EXPECT_EQ(world.time.timeScale, 1.0f) << "at most once per group";
-}
-
-TEST_F(RingsTest, TheExitEndsTheGroupFourSecondsOfScaledTimeAfterItIsLeft) {
+TEST_F(RingsTest, TheExitEndsTheGroupAndTheWideViewFourSecondsOfScaledTimeAfterItIsLeft) {
   engine::GameObject& group = hangRings(*boosters.aiSpawner);
   auto* exit = world.findByName("Ring Exit Detector")->getComponent<boosters::RingExitDetector>();
   world.time.timeScale = 0.3f;
+  // The approach has widened the view.
+  camera->isFollowing = false;
+  camera->isZooming = true;
+  camera->zoom = 75.0f;
   const double start = world.time.unscaledTime;
   exit->OnTriggerExit(*parts.ai->getComponent<engine::CapsuleCollider>());
   ASSERT_TRUE(runUntil([&] { return exit->isExited; }, 4.2f));
   EXPECT_GT(world.time.unscaledTime - start, 4.0 / 0.3 - 0.1) << "4 s of scaled time, longer in real time";
   EXPECT_EQ(world.time.timeScale, 1.0f);
+  EXPECT_TRUE(camera->isFollowing);
+  EXPECT_FALSE(camera->isZooming) << "the view would stay widened for the rest of the match";
   EXPECT_TRUE(runUntilGone("Rings", 1.1f));
   (void)group;
 }

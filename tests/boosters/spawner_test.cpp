@@ -9,10 +9,11 @@
 #include <ostream>
 #include <string>
 
-#include "support/booster_fixture.h"
 #include "engine/random.h"
 #include "engine/ui/image.h"
 #include "fun/fun_types.h"
+#include "support/booster_fixture.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -21,6 +22,20 @@ using boosters::BoosterSpawner;
 enum class Who { Player, AI };
 
 const char* nameOf(Who who) { return who == Who::Player ? "player" : "AI"; }
+
+// A booster kind as a test name's piece.
+std::string modeName(int mode) {
+  switch (mode) {
+    case boosters::kRingMode:
+      return "Rings";
+    case boosters::kFlySawMode:
+      return "FlySaw";
+    case boosters::kFunMode:
+      return "FunnyObjects";
+    default:
+      return "NoBooster";
+  }
+}
 
 void PrintTo(Who who, std::ostream* out) { *out << nameOf(who); }
 
@@ -101,6 +116,10 @@ struct FlagCase {
   int ring, flySaw, fun, sceneMode, expected;
 };
 
+void PrintTo(const FlagCase& c, std::ostream* out) {
+  *out << "ring " << c.ring << ", fly saw " << c.flySaw << ", fun " << c.fun << ", scene's mode " << c.sceneMode;
+}
+
 class SpawnerModeSelection : public testing::TestWithParam<FlagCase> {};
 
 TEST_P(SpawnerModeSelection, TheLastFlagSetToOneDecides) {
@@ -113,12 +132,22 @@ INSTANTIATE_TEST_SUITE_P(SpawnerFlags, SpawnerModeSelection,
                                          FlagCase{0, 1, 0, 0, 2}, FlagCase{0, 0, 1, 0, 3}, FlagCase{1, 1, 0, 0, 2},
                                          FlagCase{1, 0, 1, 0, 3}, FlagCase{0, 1, 1, 0, 3}, FlagCase{1, 1, 1, 0, 3},
                                          FlagCase{1, 0, 0, 3, 1}, FlagCase{2, 0, 0, 0, 0}, FlagCase{0, -1, 0, 1, 1},
-                                         FlagCase{0, 0, 2, 2, 2}, FlagCase{2, 2, 2, 1, 1}, FlagCase{-1, 1, 2, 0, 2}));
+                                         FlagCase{0, 0, 2, 2, 2}, FlagCase{2, 2, 2, 1, 1}, FlagCase{-1, 1, 2, 0, 2}),
+                         [](const testing::TestParamInfo<FlagCase>& info) {
+                           using testing_support::numberName;
+                           const FlagCase& c = info.param;
+                           return "Ring" + numberName(c.ring) + "FlySaw" + numberName(c.flySaw) + "Fun" +
+                                  numberName(c.fun) + "Scene" + numberName(c.sceneMode);
+                         });
 
 // Each side's flags reach that side's spawner only; a side with no flag keeps the scene's kind.
 struct SidesCase {
   int playerMode, aiMode;
 };
+
+void PrintTo(const SidesCase& c, std::ostream* out) {
+  *out << "player " << modeName(c.playerMode) << ", AI " << modeName(c.aiMode);
+}
 
 class SpawnerSides : public SpawnerTest, public testing::WithParamInterface<SidesCase> {};
 
@@ -139,7 +168,10 @@ INSTANTIATE_TEST_SUITE_P(SpawnerLevels, SpawnerSides,
                          testing::Values(SidesCase{boosters::kRingMode, boosters::kFunMode},
                                          SidesCase{boosters::kFunMode, boosters::kRingMode},
                                          SidesCase{boosters::kNoBooster, boosters::kRingMode},
-                                         SidesCase{boosters::kRingMode, boosters::kNoBooster}));
+                                         SidesCase{boosters::kRingMode, boosters::kNoBooster}),
+                         [](const testing::TestParamInfo<SidesCase>& info) {
+                           return "Player" + modeName(info.param.playerMode) + "AI" + modeName(info.param.aiMode);
+                         });
 
 // --- the spawn moment ---
 
@@ -152,6 +184,8 @@ struct MomentCase {
   bool started;
   bool spawns;
 };
+
+void PrintTo(const MomentCase& c, std::ostream* out) { *out << c.label; }
 
 class SpawnerMoment : public SpawnerTest, public testing::WithParamInterface<MomentCase> {};
 
@@ -269,9 +303,7 @@ TEST_P(SpawnerPlacement, HangsBelowTheTopInThePathOfTheDescent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SpawnerKinds, SpawnerPlacement, testing::Values(boosters::kRingMode, boosters::kFlySawMode),
-                         [](const testing::TestParamInfo<int>& info) {
-                           return info.param == boosters::kRingMode ? std::string("Rings") : std::string("FlySaw");
-                         });
+                         [](const testing::TestParamInfo<int>& info) { return modeName(info.param); });
 
 // --- the funny objects ---
 
@@ -366,11 +398,7 @@ TEST_P(SpawnerAIHandOver, TheAIsBehaviourControllerGetsTheBoosterAndWakes) {
 
 INSTANTIATE_TEST_SUITE_P(SpawnerKinds, SpawnerAIHandOver,
                          testing::Values(boosters::kRingMode, boosters::kFlySawMode, boosters::kFunMode),
-                         [](const testing::TestParamInfo<int>& info) {
-                           return std::string(info.param == boosters::kRingMode     ? "Rings"
-                                              : info.param == boosters::kFlySawMode ? "FlySaw"
-                                                                                    : "FunnyObjects");
-                         });
+                         [](const testing::TestParamInfo<int>& info) { return modeName(info.param); });
 
 TEST_F(SpawnerTest, ThePlayersSawFacesForwardAndTheAIControllerIsLeftAlone) {
   startScene();
@@ -388,6 +416,10 @@ struct BadFunCase {
   Who who;
   std::array<int, 3> types;
 };
+
+void PrintTo(const BadFunCase& c, std::ostream* out) {
+  *out << nameOf(c.who) << " asks for fun types " << c.types[0] << ", " << c.types[1] << ", " << c.types[2];
+}
 
 class SpawnerBadFunType : public SpawnerTest, public testing::WithParamInterface<BadFunCase> {};
 
@@ -413,12 +445,19 @@ INSTANTIATE_TEST_SUITE_P(SpawnerLevels, SpawnerBadFunType,
                          testing::Values(BadFunCase{Who::Player, {0, 1, 2}}, BadFunCase{Who::Player, {1, -1, 2}},
                                          BadFunCase{Who::Player, {1, 2, 99}}, BadFunCase{Who::Player, {15, 2, 3}},
                                          BadFunCase{Who::AI, {0, 1, 2}}, BadFunCase{Who::AI, {3, 4, -1}},
-                                         BadFunCase{Who::AI, {1, 99, 2}}));
+                                         BadFunCase{Who::AI, {1, 99, 2}}),
+                         [](const testing::TestParamInfo<BadFunCase>& info) {
+                           std::string name = info.param.who == Who::Player ? "Player" : "AI";
+                           for (const int type : info.param.types) name += "_" + testing_support::numberName(type);
+                           return name;
+                         });
 
 struct MissingCase {
   Who who;
   int mode;
 };
+
+void PrintTo(const MissingCase& c, std::ostream* out) { *out << nameOf(c.who) << " " << modeName(c.mode); }
 
 class SpawnerMissingTemplate : public SpawnerTest, public testing::WithParamInterface<MissingCase> {};
 
@@ -446,6 +485,9 @@ INSTANTIATE_TEST_SUITE_P(SpawnerKinds, SpawnerMissingTemplate,
                          testing::Values(MissingCase{Who::Player, boosters::kRingMode},
                                          MissingCase{Who::Player, boosters::kFlySawMode},
                                          MissingCase{Who::AI, boosters::kFunMode},
-                                         MissingCase{Who::AI, boosters::kFlySawMode}));
+                                         MissingCase{Who::AI, boosters::kFlySawMode}),
+                         [](const testing::TestParamInfo<MissingCase>& info) {
+                           return (info.param.who == Who::Player ? "Player" : "AI") + modeName(info.param.mode);
+                         });
 
 }  // namespace

@@ -113,7 +113,10 @@ TEST_P(LaunchHeightTest, ABodyLaunchedAtTheJumpSpeedPeaksWithinTwoPercentOfTheHe
   EXPECT_NEAR(peak - 1.0f, height, 0.02f * height);
 }
 
-INSTANTIATE_TEST_SUITE_P(JumpHeights, LaunchHeightTest, testing::Values(5.0f, 10.0f, 20.0f, 40.0f));
+INSTANTIATE_TEST_SUITE_P(JumpHeights, LaunchHeightTest, testing::Values(5.0f, 10.0f, 20.0f, 40.0f),
+                         [](const testing::TestParamInfo<float>& info) {
+                           return "Metres" + std::to_string(static_cast<int>(info.param));
+                         });
 
 // ---------------------------------------------------------------- contacts
 
@@ -122,6 +125,8 @@ struct Support {
   bool kinematic;  // a kinematic plank rather than a static floor
   bool tilting;    // the test rocks the plank a few degrees every frame, as the see-saw does
 };
+
+void PrintTo(const Support& c, std::ostream* out) { *out << c.name; }
 
 class TouchTest : public PhysicsTest, public testing::WithParamInterface<Support> {};
 
@@ -225,6 +230,8 @@ struct Sensing {
   bool sensed;
 };
 
+void PrintTo(const Sensing& c, std::ostream* out) { *out << c.name; }
+
 class SensingTest : public PhysicsTest, public testing::WithParamInterface<Sensing> {};
 
 TEST_P(SensingTest, ATriggerThatSensesOnlyTriggersPassesSolidsUnnoticed) {
@@ -273,6 +280,8 @@ struct Push {
   float mass;
   Vector3 change;  // expected change of velocity after one step, m/s
 };
+
+void PrintTo(const Push& c, std::ostream* out) { *out << c.name; }
 
 class PushTest : public PhysicsTest, public testing::WithParamInterface<Push> {};
 

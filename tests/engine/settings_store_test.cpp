@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <ctime>
 #include <fstream>
@@ -19,7 +18,6 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <variant>
 #include <vector>
 
@@ -50,12 +48,6 @@ std::string fileBytes(const fs::path& path) {
 void writeFile(const fs::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
-}
-
-// Waits for a fresh second of the clock that names moved-aside files, so what follows shares one second.
-void waitForTheNextSecond() {
-  const auto now = std::chrono::system_clock::now();
-  std::this_thread::sleep_until(std::chrono::ceil<std::chrono::seconds>(now) + std::chrono::milliseconds(20));
 }
 
 // Replaces the settings table with one of another shape, holding K0 and a LEVEL as that shape stores them.
@@ -241,6 +233,20 @@ TEST(SqliteSettingsStore, TheFileIsInWalMode) {
   EXPECT_EQ(header[19], 2);
 }
 
+// A level won is on the disk when the write returns, not only in the operating system's cache: a power cut
+// or a crash of the system right after a win must not take the win back. Each write syncs the log it is
+// committed to (synchronous=FULL; NORMAL would leave the sync to a later checkpoint).
+TEST(SqliteSettingsStore, EveryWriteIsSyncedToTheDiskBeforeItReturns) {
+  TempFolder folder;
+  const store_faults::WalSyncs syncs;
+  auto store = engine::openSqliteSettings(folder.path());
+  for (int level = 2; level <= 4; ++level) {
+    const int before = syncs.count();
+    store->setInt("LEVEL", level);
+    EXPECT_GT(syncs.count(), before) << "the write of level " << level << " was not synced";
+  }
+}
+
 // What a damaged settings.db looks like; `damage` turns a good file with a few keys into it.
 struct Damage {
   const char* name;
@@ -264,7 +270,6 @@ TEST_P(DamagedSettingsFile, IsMovedAsideWithOneLogLineAndAFreshStoreWorks) {
     if (fs::exists(file.string() + suffix)) damagedBytes[suffix] = fileBytes(file.string() + suffix);
   }
 
-  waitForTheNextSecond();
   LogCapture log;
   const std::time_t before = std::time(nullptr);
   auto store = engine::openSqliteSettings(folder.path());
@@ -294,15 +299,29 @@ TEST_P(DamagedSettingsFile, IsMovedAsideWithOneLogLineAndAFreshStoreWorks) {
   EXPECT_EQ(reopened->getInt("LEVEL", 1), 3);
   EXPECT_EQ(log.lines.size(), 1u);
 
-  // Damaged again within the same second: the second copy gets a name of its own and the first one stays.
+  // Damaged again where the name of the moment is taken already, as a second failure within the same second finds
+  // the first one's copy: the second copy gets a name of its own and the one there stays. Every second in which
+  // the test can still be running (its bound is 60 s) has its copy there, so no timing decides the outcome.
   reopened.reset();
   writeFile(file, "damaged again");
+  const std::time_t now = std::time(nullptr);
+  std::map<fs::path, std::string> taken;
+  for (std::time_t second = now; second <= now + 60; ++second) {
+    const fs::path name = folder.path() / ("settings.db.corrupt-" + std::to_string(second));
+    if (fs::exists(name)) continue;
+    taken[name] = "an earlier copy of " + std::to_string(second);
+    writeFile(name, taken[name]);
+  }
   engine::openSqliteSettings(folder.path());
-  ASSERT_EQ(std::time(nullptr), before) << "the test took more than a second";
   ASSERT_EQ(log.lines.size(), 2u);
-  const fs::path secondAside = asideDb + ".2";
-  EXPECT_NE(log.lines[1].find(secondAside.filename().string()), std::string::npos) << log.lines[1];
-  EXPECT_EQ(fileBytes(secondAside), "damaged again");
+  std::vector<fs::path> seconds;
+  for (const fs::path& aside : movedAsideFiles(folder.path())) {
+    if (aside.extension() == ".2") seconds.push_back(aside);
+  }
+  ASSERT_EQ(seconds.size(), 1u) << log.lines[1];
+  EXPECT_NE(log.lines[1].find(seconds[0].filename().string()), std::string::npos) << log.lines[1];
+  EXPECT_EQ(fileBytes(seconds[0]), "damaged again");
+  for (const auto& [name, bytes] : taken) EXPECT_EQ(fileBytes(name), bytes) << name << " was overwritten";
   EXPECT_TRUE(fileBytes(asideDb) == damagedBytes[""]) << "the first copy was overwritten";
 }
 
@@ -398,6 +417,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LeftByAnotherProgram{"LevelAsText", "LEVEL", "'7'", "7", ""},
                     LeftByAnotherProgram{"LevelAsTextWithAFraction", "LEVEL", "' 7.5'", "7", ""},
                     LeftByAnotherProgram{"LevelBeyond32Bits", "LEVEL", "1099511627776", std::to_string(INT_MAX), ""},
+                    // The first number past the bound, and one whose low 32 bits spell a level (2^32 + 7).
+                    LeftByAnotherProgram{"LevelJustBeyond32Bits", "LEVEL", "2147483648", std::to_string(INT_MAX), ""},
+                    LeftByAnotherProgram{"LevelWhoseLow32BitsAreSeven", "LEVEL", "4294967303", std::to_string(INT_MAX),
+                                         ""},
+                    LeftByAnotherProgram{"LevelJustBelow32Bits", "LEVEL", "-2147483649", std::to_string(INT_MIN), ""},
                     LeftByAnotherProgram{"LevelBelow32Bits", "LEVEL", "-1099511627776", std::to_string(INT_MIN), ""},
                     LeftByAnotherProgram{"LevelAsAReal", "LEVEL", "7.5", "7", ""},
                     LeftByAnotherProgram{"LevelAsANegativeReal", "LEVEL", "-7.5", "-7", ""},

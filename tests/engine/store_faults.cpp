@@ -1,11 +1,12 @@
 // The faults of store_faults.h: a second SQLite connection, a file size limit, a read-only file layer and folder,
-// and a count of the waits for a lock.
+// a count of the waits for a lock and one of the syncs of a write-ahead log.
 #include "store_faults.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <utility>
 
 namespace store_faults {
 namespace {
@@ -22,10 +23,36 @@ int openReadOnly(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int fl
 sqlite3_vfs* sleepingFilesBase = nullptr;
 sqlite3_vfs sleepingFiles;
 int sleeps = 0;
+std::function<void()> atTheFirstSleep;
 
 int countSleep(sqlite3_vfs*, int microseconds) {
-  ++sleeps;
+  if (++sleeps == 1 && atTheFirstSleep) atTheFirstSleep();
   return sleepingFilesBase->xSleep(sleepingFilesBase, microseconds);
+}
+
+sqlite3_vfs* syncedFilesBase = nullptr;
+sqlite3_vfs syncedFiles;
+// The system's methods for a -wal file, and the same with its sync counted. SQLite's own file layer gives every
+// file of a kind the same methods, so one copy serves them all.
+const sqlite3_io_methods* walMethods = nullptr;
+sqlite3_io_methods countedWalMethods;
+int walSyncs = 0;
+
+int countWalSync(sqlite3_file* file, int flags) {
+  ++walSyncs;
+  return walMethods->xSync(file, flags);
+}
+
+int openCountingWalSyncs(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+  const int rc = syncedFilesBase->xOpen(syncedFilesBase, name, file, flags, outFlags);
+  if (rc != SQLITE_OK || (flags & SQLITE_OPEN_WAL) == 0 || file->pMethods == nullptr) return rc;
+  if (walMethods == nullptr) {
+    walMethods = file->pMethods;
+    countedWalMethods = *walMethods;
+    countedWalMethods.xSync = countWalSync;
+  }
+  if (file->pMethods == walMethods) file->pMethods = &countedWalMethods;
+  return rc;
 }
 
 sqlite3_vfs* unixFiles() { return sqlite3_vfs_find("unix"); }
@@ -100,8 +127,9 @@ ReadOnlyFiles::ReadOnlyFiles() {
 
 ReadOnlyFiles::~ReadOnlyFiles() { sqlite3_vfs_unregister(&readOnlyFiles); }
 
-LockWaits::LockWaits() {
+LockWaits::LockWaits(std::function<void()> atTheFirstWait) {
   sleeps = 0;
+  atTheFirstSleep = std::move(atTheFirstWait);
   sleepingFilesBase = sqlite3_vfs_find(nullptr);
   sleepingFiles = *sleepingFilesBase;
   sleepingFiles.zName = "seesaw-test-lock-waits";
@@ -109,9 +137,25 @@ LockWaits::LockWaits() {
   sqlite3_vfs_register(&sleepingFiles, 1);
 }
 
-LockWaits::~LockWaits() { sqlite3_vfs_unregister(&sleepingFiles); }
+LockWaits::~LockWaits() {
+  sqlite3_vfs_unregister(&sleepingFiles);
+  atTheFirstSleep = nullptr;
+}
 
 int LockWaits::count() const { return sleeps; }
+
+WalSyncs::WalSyncs() {
+  walSyncs = 0;
+  syncedFilesBase = sqlite3_vfs_find(nullptr);
+  syncedFiles = *syncedFilesBase;
+  syncedFiles.zName = "seesaw-test-wal-syncs";
+  syncedFiles.xOpen = openCountingWalSyncs;
+  sqlite3_vfs_register(&syncedFiles, 1);
+}
+
+WalSyncs::~WalSyncs() { sqlite3_vfs_unregister(&syncedFiles); }
+
+int WalSyncs::count() const { return walSyncs; }
 
 ReadOnlyFolder::ReadOnlyFolder() {
   unixFiles()->xSetSystemCall(unixFiles(), "open", reinterpret_cast<sqlite3_syscall_ptr>(openForReadingOnly));

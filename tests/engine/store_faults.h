@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace store_faults {
@@ -63,12 +64,28 @@ class ReadOnlyFiles {
 // default file layer, for the connections opened while it lives.
 class LockWaits {
  public:
-  LockWaits();
+  // `atTheFirstWait` runs in the first wait, before its sleep: where a test lets the lock go, so that it is let
+  // go while the game waits for it, however slow the machine.
+  explicit LockWaits(std::function<void()> atTheFirstWait = nullptr);
   ~LockWaits();
   LockWaits(const LockWaits&) = delete;
   LockWaits& operator=(const LockWaits&) = delete;
 
   // Sleeps asked for so far.
+  int count() const;
+};
+
+// Every sync of a write-ahead log (-wal) file to the disk, counted while this lives: a commit on the disk for
+// good, past a power cut, is one whose log was synced before it returned. A shim over the file layer, installed
+// as SQLite's default for the connections opened while it lives.
+class WalSyncs {
+ public:
+  WalSyncs();
+  ~WalSyncs();
+  WalSyncs(const WalSyncs&) = delete;
+  WalSyncs& operator=(const WalSyncs&) = delete;
+
+  // Syncs of -wal files so far.
   int count() const;
 };
 

@@ -3,16 +3,14 @@
 // game goes on with what it writes, and each cause of trouble is told in one line.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <future>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/settings_system.h"
@@ -105,6 +103,7 @@ TEST_P(SettingsOutOfReach, KeepsTheFileAndItsProgressForTheNextStartAndTheRunGoe
   int levelRead = 0;
   std::string nameRead;
   int levelAfterAWin = 0;
+  std::vector<engine::SettingsEntry> listed;
   {
     const auto trouble = GetParam().begin(file);
     saved = fileBytes(file);  // as the trouble found it
@@ -115,6 +114,7 @@ TEST_P(SettingsOutOfReach, KeepsTheFileAndItsProgressForTheNextStartAndTheRunGoe
     store->setInt("LEVEL", levelRead + 1);
     levelAfterAWin = store->getInt("LEVEL", 1);
     store->setInt("PATTERN", 2);
+    listed = store->entries();
   }
   // Asserted once the trouble is over: a full disk would swallow a failure's message.
   EXPECT_EQ(linesAtOpening, 1u) << "the trouble is told when the store opens";
@@ -126,6 +126,11 @@ TEST_P(SettingsOutOfReach, KeepsTheFileAndItsProgressForTheNextStartAndTheRunGoe
   EXPECT_EQ(levelRead, GetParam().readable ? 7 : 1);
   EXPECT_EQ(nameRead, GetParam().readable ? "Ann" : "");
   EXPECT_EQ(levelAfterAWin, levelRead + 1) << "a level won in this run counts in this run";
+  // The listing the state hash and recordings take holds this run's writes, which only memory holds.
+  std::vector<engine::SettingsEntry> expected = {{"LEVEL", levelRead + 1}};
+  if (GetParam().readable) expected.push_back({"NAME", std::string("Ann")});
+  expected.push_back({"PATTERN", 2});
+  EXPECT_EQ(listed, expected);
 
   auto nextStart = engine::openSqliteSettings(folder.path());
   EXPECT_EQ(nextStart->getInt("LEVEL", 1), 7);
@@ -250,6 +255,7 @@ TEST_P(WritesMetByALock, NeverMakeTheGameWaitReadBackAtOnceAndAreCommittedAtTheF
   LogCapture log;
 
   std::vector<std::string> readBack;
+  std::vector<engine::SettingsEntry> listedWhileLocked;
   std::string levelInTheFileWhileLocked;
   size_t linesWhileLocked = 0;
   {
@@ -262,6 +268,7 @@ TEST_P(WritesMetByALock, NeverMakeTheGameWaitReadBackAtOnceAndAreCommittedAtTheF
     for (int frame = 0; frame < GetParam().frames; ++frame) world.runFrame(1.0f / 60.0f);
     readBack = {std::to_string(engine::settings().getInt("LEVEL", 1)),
                 std::to_string(engine::settings().getInt("PATTERN", 1)), engine::settings().getString("NAME", "")};
+    listedWhileLocked = engine::settings().entries();
     levelInTheFileWhileLocked = stored(other, "LEVEL");
     linesWhileLocked = log.lines.size();
   }
@@ -270,6 +277,9 @@ TEST_P(WritesMetByALock, NeverMakeTheGameWaitReadBackAtOnceAndAreCommittedAtTheF
 
   EXPECT_EQ(waits.count(), 0) << "a write waited for the lock";
   EXPECT_EQ(readBack, (std::vector<std::string>{"9", "2", "Ann"}));
+  EXPECT_EQ(listedWhileLocked,
+            (std::vector<engine::SettingsEntry>{{"LEVEL", 9}, {"NAME", std::string("Ann")}, {"PATTERN", 2}}))
+      << "the listing the state hash takes leaves out writes waiting for the file";
   EXPECT_EQ(levelInTheFileWhileLocked, "7");
   EXPECT_EQ(stored(reader, "LEVEL"), "9");
   EXPECT_EQ(stored(reader, "PATTERN"), "2");
@@ -315,27 +325,61 @@ TEST(SqliteAnalyticsOutbox, ChangesMetByALockNeverMakeTheGameWaitAndAreSavedInTh
   EXPECT_EQ(reader.firstValue("SELECT group_concat(id) FROM events"), "second,third");
 }
 
+// Each lock is counted on its own: a file taken again for a moment, after a first short lock was waited out,
+// is waited out without a line too.
+TEST(SqliteSettingsStore, ShortLocksOneAfterAnotherAreEachWaitedOutWithoutALine) {
+  TempFolder folder;
+  const fs::path file = folder.path() / "settings.db";
+  const InstalledStore store(folder.path());
+  engine::World world;
+  engine::installSettingsSystem(world);
+  LogCapture log;
+  for (int level = 8; level <= 10; ++level) {
+    {
+      OtherConnection other(file);
+      other.holdWriteLock();
+      engine::settings().setInt("LEVEL", level);
+      for (int frame = 0; frame < 10; ++frame) world.runFrame(1.0f / 60.0f);
+    }
+    world.runFrame(1.0f / 60.0f);
+    OtherConnection reader(file);
+    EXPECT_EQ(stored(reader, "LEVEL"), std::to_string(level));
+  }
+  EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+}
+
+// A data folder on a read-only disk whose path holds the characters a URI gives a meaning to.
+TEST(SqliteSettingsStore, AReadOnlyFolderWithAQuestionMarkHashOrPercentInItsPathIsRead) {
+  TempFolder temp;
+  const fs::path folder = temp.path() / "saves #2? 100%";
+  engine::openSqliteSettings(folder)->setInt("LEVEL", 7);
+  LogCapture log;
+  const ReadOnlyFolder readOnly;
+  auto store = engine::openSqliteSettings(folder);
+  EXPECT_EQ(store->getInt("LEVEL", 1), 7);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("can be read but not written"), std::string::npos) << log.lines[0];
+}
+
 TEST(SqliteSettingsStore, WritesStillWaitingAsTheGameQuitsWaitAMomentForTheLock) {
   TempFolder folder;
   const fs::path file = folder.path() / "settings.db";
+  // The other program lets its lock go while the quitting game waits for it: at the game's first wait, and the
+  // game's next try comes only once the other connection is closed.
+  std::optional<OtherConnection> other;
+  const LockWaits waits([&other] { other.reset(); });
   auto store = engine::openSqliteSettings(folder.path());
   store->setInt("LEVEL", 7);
 
   LogCapture log;
-  std::promise<void> locked;
-  std::promise<void> quitting;
-  std::thread other([&file, &locked, &quitting] {
-    OtherConnection connection(file);
-    connection.holdWriteLock();
-    locked.set_value();
-    quitting.get_future().wait();
-  });  // the connection lets go as it closes
-  locked.get_future().wait();
+  other.emplace(file);
+  other->holdWriteLock();
   store->setInt("LEVEL", 8);
-  quitting.set_value();
+  ASSERT_EQ(waits.count(), 0) << "a write in a frame waited for the lock";
   store.reset();
-  other.join();
 
+  EXPECT_GE(waits.count(), 1) << "quitting did not wait for the lock";
+  EXPECT_FALSE(other.has_value()) << "the lock was never let go";
   EXPECT_TRUE(log.lines.empty()) << log.lines.front();
   EXPECT_EQ(engine::openSqliteSettings(folder.path())->getInt("LEVEL", 1), 8);
 }

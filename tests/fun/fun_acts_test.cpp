@@ -16,6 +16,7 @@
 #include "jumpers/move_catalogue.h"
 #include "presentation/audio_manager.h"
 #include "presentation/camera_script.h"
+#include "scene/fun/fun_scene.h"
 #include "support/booster_fixture.h"
 #include "vocabulary/settings_keys.h"
 
@@ -53,6 +54,8 @@ TEST(FunTypes, EachTagSelectsItsActAndNearMissesSelectNothing) {
 class FunActTest : public booster_testing::BoosterTest {
  protected:
   FunActTest() : playerFun(*parts.playerFunController), aiFun(*parts.aiBehaviourController) {
+    // Both sides' props, shown objects and material tables, as the match scene builds them.
+    scene::buildFunActs(world, parts, jumper_testing::characterController());
     playerFun.cameraScript = BoosterTest::camera;
     showJumpers();
     runFrames(2);
@@ -95,6 +98,107 @@ class FunActTest : public booster_testing::BoosterTest {
   fun::PlayerFunController& playerFun;
   fun::AIBehaviourController& aiFun;
 };
+
+// What an act puts on its acrobat: a prop made under the jumper, or one of the two objects the acts show.
+struct ActProp {
+  const char* tag;
+  const char* prop;
+  bool ai;  // the AI's act, else the player's
+};
+
+void PrintTo(const ActProp& act, std::ostream* out) { *out << (act.ai ? "the AI's " : "the player's ") << act.tag; }
+
+class ActPropTest : public FunActTest, public testing::WithParamInterface<ActProp> {
+ protected:
+  engine::GameObject& jumper() const { return GetParam().ai ? *parts.ai : *parts.player; }
+  fun::FunPerformer& performer() const {
+    return GetParam().ai ? static_cast<fun::FunPerformer&>(aiFun) : static_cast<fun::FunPerformer&>(playerFun);
+  }
+
+  // The prop as it is seen on the acrobat: under the jumper and shown; nullptr when it is not there.
+  engine::GameObject* propOn() const { return shownBelow(jumper(), GetParam().prop); }
+
+  static engine::GameObject* shownBelow(engine::GameObject& root, const std::string& name) {
+    for (engine::Transform* child : root.transform().children()) {
+      engine::GameObject& object = child->gameObject();
+      if (object.name == name && object.activeInHierarchy()) return &object;
+      if (engine::GameObject* found = shownBelow(object, name)) return found;
+    }
+    return nullptr;
+  }
+};
+
+TEST_P(ActPropTest, TheActPutsItsPropOnTheAcrobatAndItsEndTakesItOff) {
+  const ActProp& act = GetParam();
+  ASSERT_EQ(propOn(), nullptr) << "worn before the act";
+  if (act.ai) {
+    aiFun.OnTriggerEnter(funnyObject(act.tag));
+  } else {
+    playerFun.OnTriggerEnter(funnyObject(act.tag));
+  }
+  // The fart's smoke comes when its clip says, and is worn until the end like any prop.
+  if (std::string(act.tag) == "Fart") performer().DisplayFartSmoke();
+  EXPECT_NE(propOn(), nullptr) << act.prop << " is not on the acrobat during the act";
+
+  performer().ProcesAfterFun(act.tag);
+  runFrames(1);
+  EXPECT_EQ(propOn(), nullptr) << act.prop << " stayed on the acrobat after the act";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Props, ActPropTest,
+    testing::Values(ActProp{"Velmo", "Hat", false}, ActProp{"Superman", "Cape", false},
+                    ActProp{"Balloon", "Balloon", false}, ActProp{"Wing", "Wings", false},
+                    ActProp{"Split", "Characters", false}, ActProp{"Penguin", "Penguin", false},
+                    ActProp{"Fart", "Fart", false}, ActProp{"Zorvel kast", "Zorvel Kast", false},
+                    ActProp{"Pee", "Pee", false}, ActProp{"Velmo", "Hat", true}, ActProp{"Superman", "Cape", true},
+                    ActProp{"Balloon", "Balloon", true}, ActProp{"Wing", "Wings", true},
+                    ActProp{"Split", "Characters", true}, ActProp{"Penguin", "Penguin", true},
+                    ActProp{"Zorvel kast", "Zorvel Kast", true}, ActProp{"Pee", "Pee", true}),
+    [](const testing::TestParamInfo<ActProp>& info) {
+      std::string name = std::string(info.param.ai ? "AI" : "Player") + info.param.tag;
+      std::erase(name, ' ');
+      return name;
+    });
+
+// The balloon is held from the body's first bone, so it goes where the body goes through the act.
+TEST_F(FunActTest, TheBalloonIsHeldFromTheBodysFirstBone) {
+  playerFun.OnTriggerEnter(funnyObject("Balloon"));
+  engine::Transform* bone = parts.player->transform().child(0);
+  ASSERT_NE(bone, nullptr);
+  int held = 0;
+  for (engine::Transform* child : bone->children()) held += child->gameObject().name == "Balloon" ? 1 : 0;
+  EXPECT_EQ(held, 1);
+}
+
+// An act is watched up close: the camera leaves the jumper's follow and zooms in to 40 degrees; the act's end
+// gives the follow back at 60.
+TEST_F(FunActTest, AnActZoomsTheCameraInAndItsEndFollowsAgain) {
+  playerFun.OnTriggerEnter(funnyObject("Velmo"));
+  EXPECT_FALSE(view().isFollowing);
+  EXPECT_TRUE(view().isZooming);
+  EXPECT_FLOAT_EQ(view().zoom, 40.0f);
+  playerFun.ProcesAfterFun("Velmo");
+  runFrames(1);
+  EXPECT_TRUE(view().isFollowing);
+  EXPECT_FLOAT_EQ(view().zoom, 60.0f);
+}
+
+// The match scene's costume acts dress the body in the material of their own name.
+class CostumeActTest : public FunActTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CostumeActTest, DressesTheBodyInTheMaterialOfItsName) {
+  auto& body = *parts.player->getComponent<jumpers::BodyRenderer>();
+  const std::string costume = body.material();
+  playerFun.Start();
+  playerFun.OnTriggerEnter(funnyObject(GetParam()));
+  EXPECT_EQ(body.material(), GetParam());
+  playerFun.ProcesAfterFun(GetParam());
+  EXPECT_EQ(body.material(), costume);
+}
+
+INSTANTIATE_TEST_SUITE_P(Costumes, CostumeActTest, testing::Values("Zombie", "Spiderman", "Skeleton"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(FunActTest, ACatchGivesTheCatchingSideAloneAHundredHiddenPoints) {
   const int playerBefore = player->playerHiddenScore;
@@ -159,6 +263,8 @@ struct TimedAct {
   float seconds;
 };
 
+void PrintTo(const TimedAct& act, std::ostream* out) { *out << act.tag; }
+
 class TimedActTest : public FunActTest, public testing::WithParamInterface<TimedAct> {};
 
 TEST_P(TimedActTest, HidesTheJumperAndEndsAfterItsSecondsOfScaledTime) {
@@ -180,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(Acts, TimedActTest, testing::Values(TimedAct{"Split", 4
 
 TEST_F(FunActTest, PassingTheGroupWithoutACatchGivesTheMatchBack) {
   engine::Collider& volume = detectGroup();
-  EXPECT_FLOAT_EQ(world.time.timeScale, fun::PlayerFunController::kSlowTime);
+  EXPECT_FLOAT_EQ(world.time.timeScale, 0.3f) << "the player comes near the group in slow motion";
   EXPECT_FALSE(view().isFollowing);
   runFrames(1);
   EXPECT_FALSE(player->enabled()) << "the fun controller holds the jumper while the group is near";
@@ -243,7 +349,7 @@ TEST_F(FunActTest, AFunnyObjectWithoutAFunTagEndsAtOnceAndGivesTheJumperBack) {
   EXPECT_TRUE(view().isFollowing);
 }
 
-TEST_F(FunActTest, ResumingFromAboveTheStoredPointGivesNoUpwardSpeed) {
+TEST_F(FunActTest, ResumingFromAboveTheStoredPointOrFallingGivesNoUpwardSpeed) {
   playerFun.curretJumpPoint = player->transform().position() - engine::Vector3(0.0f, 2.0f, 0.0f);
   player->rb->setVelocity({0.0f, 1.0f, 0.0f});
   playerFun.ResumeJump();
@@ -253,6 +359,11 @@ TEST_F(FunActTest, ResumingFromAboveTheStoredPointGivesNoUpwardSpeed) {
   player->rb->setVelocity({0.0f, 1.0f, 0.0f});
   playerFun.ResumeJump();
   EXPECT_NEAR(player->rb->velocity().y, std::sqrt(2.0f * 9.81f * 5.0f), 0.05f);
+
+  // Already falling, below the point as well: the fall goes on as it was.
+  player->rb->setVelocity({0.0f, -3.0f, 0.0f});
+  playerFun.ResumeJump();
+  EXPECT_EQ(player->rb->velocity().y, -3.0f);
 }
 
 // The sound table with silent clips of the music and two acts.

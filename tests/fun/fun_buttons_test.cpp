@@ -165,8 +165,8 @@ TEST_P(DirectModes, GoStraightToTheActAndBringTheJumperBackAfterThreeSecondsOfSc
   EXPECT_NEAR(standIn.z, from.z, 1e-4f);
 
   ASSERT_TRUE(runUntil([&] { return playerShown(); }, 4.0f));
-  EXPECT_NEAR(world.time.time - scaledStart, FunController::kFunSeconds, 2.0 * kFrame);
-  EXPECT_NEAR(world.time.unscaledTime - realStart, 2.0 * FunController::kFunSeconds, 3.0 * kFrame);
+  EXPECT_NEAR(world.time.time - scaledStart, 3.0, 2.0 * kFrame);
+  EXPECT_NEAR(world.time.unscaledTime - realStart, 6.0, 3.0 * kFrame) << "three seconds of time at half speed";
   EXPECT_EQ(funCharacter(), nullptr);
   EXPECT_FALSE(player->isFun);
   EXPECT_FALSE(player->isSlowed);
@@ -181,7 +181,12 @@ TEST_P(DirectModes, GoStraightToTheActAndBringTheJumperBackAfterThreeSecondsOfSc
   EXPECT_NEAR(player->rb->velocity().y, kPushedSpeed, 0.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, DirectModes, testing::Values(0, 1, 3));
+// The director's fun mode, as the test's name.
+std::string modeName(const testing::TestParamInfo<int>& info) {
+  return "Mode" + (info.param < 0 ? "Minus" + std::to_string(-info.param) : std::to_string(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DirectModes, testing::Values(0, 1, 3), modeName);
 
 class OtherModes : public FunButtonsTest, public testing::WithParamInterface<int> {};
 
@@ -195,7 +200,7 @@ TEST_P(OtherModes, DoNothing) {
   EXPECT_TRUE(player->isFun);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, OtherModes, testing::Values(4, -1));
+INSTANTIATE_TEST_SUITE_P(Modes, OtherModes, testing::Values(4, -1), modeName);
 
 TEST_F(FunButtonsTest, PressingAButtonClearsThePanelAndStartsTheAct) {
   showPanel(FunController::kButtonMode);

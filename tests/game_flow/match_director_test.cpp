@@ -269,6 +269,8 @@ struct Ending {
   const char* expected;  // after the opponent's name when the opponent failed
 };
 
+void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.what; }
+
 class EndingTest : public MatchDirectorTest, public testing::WithParamInterface<Ending> {};
 
 TEST_P(EndingTest, TheResultPanelSaysHowTheMatchEnded) {

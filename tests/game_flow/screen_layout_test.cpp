@@ -49,6 +49,8 @@ struct WindowCase {
   Vector2 size;
 };
 
+void PrintTo(const WindowCase& c, std::ostream* out) { *out << c.name; }
+
 using LayoutCase = std::tuple<ScreenCase, WindowCase>;
 
 class ScreenLayoutTest : public flow_testing::MatchTest, public testing::WithParamInterface<LayoutCase> {

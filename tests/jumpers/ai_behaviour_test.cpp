@@ -25,6 +25,10 @@ struct CapCase {
   int cap;
 };
 
+void PrintTo(const CapCase& c, std::ostream* out) {
+  *out << "min " << c.min << ", max " << c.max << ", jump " << c.jump;
+}
+
 class LimitAlgoTest : public testing::TestWithParam<CapCase> {};
 
 TEST_P(LimitAlgoTest, SharesTheMaximumOneToFiveOverTheFirstFiveJumps) {
@@ -38,7 +42,11 @@ INSTANTIATE_TEST_SUITE_P(WorkedExample, LimitAlgoTest,
                                          CapCase{0, 1000, 0, 0}, CapCase{0, 900, 1, 60}, CapCase{0, 900, 2, 120},
                                          CapCase{0, 900, 3, 180}, CapCase{0, 900, 4, 240}, CapCase{0, 900, 5, 300},
                                          CapCase{500, 900, 5, 300}, CapCase{0, 14, 1, 0}, CapCase{0, 14, 5, 0},
-                                         CapCase{90, 150, 1, 10}, CapCase{90, 150, 5, 50}));
+                                         CapCase{90, 150, 1, 10}, CapCase{90, 150, 5, 50}),
+                         [](const testing::TestParamInfo<CapCase>& info) {
+                           return "Min" + std::to_string(info.param.min) + "Max" + std::to_string(info.param.max) +
+                                  "Jump" + std::to_string(info.param.jump);
+                         });
 
 TEST(ToNearestTen, RoundsToTheNearestTenWithHalvesGoingDownAndNegativesTowardZero) {
   const std::vector<std::pair<float, int>> cases{{25, 20},   {26, 30},   {0, 0},    {330, 330}, {15, 10},
@@ -150,6 +158,8 @@ struct StopCase {
   std::string_view booster{};  // the booster it will pass, 10 units above it; none when empty
 };
 
+void PrintTo(const StopCase& c, std::ostream* out) { *out << c.name; }
+
 class SafeStopTest : public AIBehaviourTest, public testing::WithParamInterface<StopCase> {};
 
 TEST_P(SafeStopTest, StopsFurtherMovesBelowThirtyFiveOnTheWayDownAndNearItsBooster) {
@@ -228,6 +238,8 @@ struct PressCase {
   bool alreadyFailedOnce;
   bool crashes;  // "twist" starts low in the fall; otherwise the AI stops its moves for a safe landing
 };
+
+void PrintTo(const PressCase& c, std::ostream* out) { *out << c.name; }
 
 class PressedCrashTest : public AIBehaviourTest, public testing::WithParamInterface<PressCase> {};
 

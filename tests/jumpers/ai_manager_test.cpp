@@ -38,6 +38,8 @@ struct AllowanceCase {
   bool permitted;
 };
 
+void PrintTo(const AllowanceCase& c, std::ostream* out) { *out << c.name; }
+
 class AllowanceTest : public AIManagerTest, public testing::WithParamInterface<AllowanceCase> {};
 
 TEST_P(AllowanceTest, PermitsAMoveWhileTheJumpAndTheMatchHaveRoom) {
@@ -144,6 +146,8 @@ struct AILandingCase {
   bool aisTurn;
   Outcome outcome;
 };
+
+void PrintTo(const AILandingCase& c, std::ostream* out) { *out << c.name; }
 
 class AILandingTest : public AIManagerTest, public testing::WithParamInterface<AILandingCase> {};
 

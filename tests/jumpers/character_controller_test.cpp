@@ -204,6 +204,8 @@ struct MoveFrom {
   const char* from;
 };
 
+void PrintTo(const MoveFrom& c, std::ostream* out) { *out << c.move->stateName << " from " << c.from; }
+
 std::vector<MoveFrom> everyMoveFromEveryStartingPose() {
   std::vector<MoveFrom> cases;
   for (const jumpers::Move& move : jumpers::allMoves()) {

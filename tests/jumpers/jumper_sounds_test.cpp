@@ -43,6 +43,8 @@ struct LandingSoundCase {
   Heard heard;
 };
 
+void PrintTo(const LandingSoundCase& c, std::ostream* out) { *out << c.name; }
+
 class LandingSoundTest : public JumperSoundsTest, public testing::WithParamInterface<LandingSoundCase> {};
 
 TEST_P(LandingSoundTest, ALandingIsHeardByHowItEnds) {
@@ -79,6 +81,8 @@ struct SawSoundCase {
   std::string_view state;
   Heard heard;
 };
+
+void PrintTo(const SawSoundCase& c, std::ostream* out) { *out << c.name; }
 
 class SawSoundTest : public JumperSoundsTest, public testing::WithParamInterface<SawSoundCase> {};
 
@@ -147,6 +151,8 @@ struct ComboSide {
   Side side;
   std::string (*soundOf)(int badge);
 };
+
+void PrintTo(const ComboSide& c, std::ostream* out) { *out << c.name; }
 
 class ComboSoundTest : public JumperSoundsTest, public testing::WithParamInterface<ComboSide> {
  protected:

@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "support/case_names.h"
+
 namespace {
 
 struct Row {
@@ -14,6 +16,8 @@ struct Row {
   int aiDrawNumber;
   const char* displayName;
 };
+
+void PrintTo(const Row& row, std::ostream* out) { *out << "move " << row.moveNumber << " " << row.trigger; }
 
 class MoveRowTest : public ::testing::TestWithParam<Row> {};
 
@@ -35,7 +39,10 @@ INSTANTIATE_TEST_SUITE_P(OddSpellingsAndEnds, MoveRowTest,
                          ::testing::Values(Row{1, "spin_left", 9, ""}, Row{2, "flip_right", 8, ""},
                                            Row{4, "back_fill", 7, "Flip Back"}, Row{6, "stradle", 5, "Straddle"},
                                            Row{9, "sault", 4, "Sault"}, Row{5, "fly", 12, "Fly"},
-                                           Row{12, "flip_left", 1, "Flip Left"}));
+                                           Row{12, "flip_left", 1, "Flip Left"}),
+                         [](const testing::TestParamInfo<Row>& info) {
+                           return "Move" + std::to_string(info.param.moveNumber) + "_" + info.param.trigger;
+                         });
 
 TEST(MoveCatalogueTest, BothNumberingsUseEachOfOneToTwelveOnce) {
   std::set<int> moveNumbers;
@@ -76,7 +83,10 @@ TEST_P(NumberOutsideTheTableTest, FindsNoMove) {
   EXPECT_EQ(jumpers::moveByAiDrawNumber(GetParam()), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Outside, NumberOutsideTheTableTest, ::testing::Values(0, 13, -1, -12, 100));
+INSTANTIATE_TEST_SUITE_P(Outside, NumberOutsideTheTableTest, ::testing::Values(0, 13, -1, -12, 100),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return "Number" + testing_support::numberName(info.param);
+                         });
 
 TEST(MoveCatalogueTest, NamesOutsideTheTableFindNoMove) {
   for (const char* name : {"", "Spin_Left", "back_flip", "straddle", "Flip back", "salt", "fly "}) {

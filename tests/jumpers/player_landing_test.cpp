@@ -52,6 +52,8 @@ struct LandingCase {
   Outcome outcome;
 };
 
+void PrintTo(const LandingCase& c, std::ostream* out) { *out << c.name; }
+
 class PlayerLandingTest : public PlayerTurnTest, public testing::WithParamInterface<LandingCase> {};
 
 TEST_P(PlayerLandingTest, DecidesTheLandingByPoseAndMoment) {
@@ -115,6 +117,8 @@ struct SawCase {
   int level = 2;
   bool hit;
 };
+
+void PrintTo(const SawCase& c, std::ostream* out) { *out << c.name; }
 
 class FlySawTest : public PlayerTurnTest, public testing::WithParamInterface<SawCase> {
  protected:

@@ -6,6 +6,7 @@
 
 #include "engine/random.h"
 #include "jumpers/move_catalogue.h"
+#include "support/case_names.h"
 #include "support/jumper_fixture.h"
 #include "vocabulary/settings_keys.h"
 
@@ -96,7 +97,10 @@ TEST_P(BadItemTest, IsClearedAndStartsNothing) {
   EXPECT_EQ(player->anim->currentStateName(), jumpers::states::kIdle);
 }
 
-INSTANTIATE_TEST_SUITE_P(ItemsOutsideTheMoves, BadItemTest, testing::Values(13, -1, 100));
+INSTANTIATE_TEST_SUITE_P(ItemsOutsideTheMoves, BadItemTest, testing::Values(13, -1, 100),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return "Item" + testing_support::numberName(info.param);
+                         });
 
 TEST_F(PlayerMovesTest, MovesCompletedWithinTheComboWindowClimbTheBadges) {
   keys::write(keys::TUTORIAL_1, 1);

@@ -9,6 +9,7 @@
 #include "jumpers/float_extensions.h"
 #include "jumpers/score_canvas_controller.h"
 #include "scene/jumpers/jumper_values.h"
+#include "support/case_names.h"
 #include "support/jumper_fixture.h"
 
 namespace {
@@ -115,6 +116,8 @@ struct RoundingCase {
   float result;
 };
 
+void PrintTo(const RoundingCase& c, std::ostream* out) { *out << c.f << " to a multiple of " << c.multiple; }
+
 class RoundingTest : public testing::TestWithParam<RoundingCase> {};
 
 TEST_P(RoundingTest, RoundsToTheMultipleAsAsked) {
@@ -133,6 +136,11 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundingCase{12.5f, 5.0f, Mode::CLOSEST, 10.0f}, RoundingCase{17.5f, 5.0f, Mode::CLOSEST, 20.0f},
                     RoundingCase{-12.5f, 5.0f, Mode::CLOSEST, -10.0f}, RoundingCase{0.27f, 0.1f, Mode::CLOSEST, 0.3f},
                     RoundingCase{0.25f, 0.1f, Mode::CLOSEST, 0.2f}, RoundingCase{0.21f, 0.1f, Mode::UP, 0.3f},
-                    RoundingCase{1.29f, 0.25f, Mode::DOWN, 1.25f}));
+                    RoundingCase{1.29f, 0.25f, Mode::DOWN, 1.25f}),
+    [](const testing::TestParamInfo<RoundingCase>& info) {
+      const RoundingCase& c = info.param;
+      const char* way = c.mode == Mode::UP ? "Up" : c.mode == Mode::DOWN ? "Down" : "Closest";
+      return testing_support::decimalName(c.f) + way + "To" + testing_support::decimalName(c.multiple);
+    });
 
 }  // namespace

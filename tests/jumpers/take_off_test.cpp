@@ -17,6 +17,8 @@ struct SpeedCase {
   float speed;
 };
 
+void PrintTo(const SpeedCase& c, std::ostream* out) { *out << c.name; }
+
 class TakeOffSpeed : public testing::TestWithParam<SpeedCase> {};
 
 TEST_P(TakeOffSpeed, JustReachesTheHeightPointOrStaysDown) {

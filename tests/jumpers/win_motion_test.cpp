@@ -37,6 +37,8 @@ struct ResultCase {
   int ai;
 };
 
+void PrintTo(const ResultCase& c, std::ostream* out) { *out << c.name; }
+
 class ResultMotionTest : public WinMotionTest, public testing::WithParamInterface<ResultCase> {};
 
 TEST_P(ResultMotionTest, TheFailedJumperIsThrownAndAnyOtherLeaps) {

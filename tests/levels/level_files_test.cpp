@@ -252,6 +252,19 @@ TEST_F(PlayableLevels, EachSideSetsAtMostOneBoosterFlagAndOnlyZeroOrOne) {
   }
 }
 
+// The acts the levels draw from at each level are the ones unlocked by then, each from its own level on.
+TEST(FunUnlocks, EachActIsDrawnFromItsUnlockLevelOn) {
+  for (int n = 1; n <= levels::kLastFunUnlockLevel + 1; ++n) {
+    std::set<int> expected;
+    for (const FunAct& act : kFunActs) {
+      if (act.unlockLevel <= n) expected.insert(act.funType);
+    }
+    const std::vector<int> unlocked = levels::funTypesUnlockedAt(n);
+    EXPECT_EQ(std::set<int>(unlocked.begin(), unlocked.end()), expected) << "level " << n;
+    EXPECT_EQ(unlocked.size(), expected.size()) << "level " << n << " lists an act twice";
+  }
+}
+
 TEST_F(PlayableLevels, FunnyObjectsShowOnlyUnlockedActsAndThreeDifferentOnesOnceThreeExist) {
   for (int n = 1; n <= kLastLevel; ++n) {
     SCOPED_TRACE(levelFileName(n));

@@ -31,6 +31,8 @@ struct BoosterLevel {
   const char* aiSpoils;
 };
 
+void PrintTo(const BoosterLevel& c, std::ostream* out) { *out << "level " << c.level; }
+
 class BoosterOutcomeTest : public testing::TestWithParam<BoosterLevel> {};
 
 TEST_P(BoosterOutcomeTest, CarefulPassesItsBoosterAndTheAIDoesWhatItsDiceSay) {

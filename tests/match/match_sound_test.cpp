@@ -204,6 +204,8 @@ struct EndingCase {
   const char* sting;
 };
 
+void PrintTo(const EndingCase& c, std::ostream* out) { *out << c.name; }
+
 class MatchEndingSoundTest : public MatchSoundTest, public testing::WithParamInterface<EndingCase> {
  protected:
   void end(Ending ending) {

@@ -101,6 +101,8 @@ struct Together {
   double from, to;
 };
 
+void PrintTo(const Together& c, std::ostream* out) { *out << c.name; }
+
 class SoundsTogether : public SoundMix, public testing::WithParamInterface<Together> {};
 
 TEST_P(SoundsTogether, StayBelowFullScaleOverTheMusic) {

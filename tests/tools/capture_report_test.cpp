@@ -90,6 +90,8 @@ struct FindCase {
   double least;  // the match it must reach
 };
 
+void PrintTo(const FindCase& c, std::ostream* out) { *out << c.name; }
+
 class SoundFinderTest : public testing::TestWithParam<FindCase> {};
 
 TEST_P(SoundFinderTest, FindsTheClipWhereItWasPlayedUnderTheBed) {

@@ -18,6 +18,8 @@ struct CatchCase {
   bool onTheMarker;        // the tap lands on the marker rather than below it
 };
 
+void PrintTo(const CatchCase& c, std::ostream* out) { *out << c.name; }
+
 class CatchLessonTest : public TutorialTest, public testing::WithParamInterface<CatchCase> {
  protected:
   engine::Vector2 markerCentre() const {

@@ -174,10 +174,14 @@ TEST_P(BoosterLessonTest, AHoldOnlyOutOfAnyMoveLetsTheWorldGoInSlowMotion) {
   finger->held = false;
   runFrames(1);
 
+  // Above 7 a falling jumper's Idle is put into Landing before the lesson looks at it: Idle is held at the top
+  // of the flight, where the jumper is not falling yet.
+  if (c.state == states::kIdle) player().rb->setVelocity({0.0f, 0.0f, 0.0f});
   player().anim->Play(c.state);
   finger->held = true;
   runFrames(1);
   finger->held = false;
+  EXPECT_EQ(player().anim->currentStateName(), c.state) << "the hold was taken in another state";
   EXPECT_FLOAT_EQ(timeScale(), c.timeScaleAfter);
   EXPECT_FALSE(shown("Tutorial 2"));
   EXPECT_EQ(keys::read(c.lessonKey), 0) << "the lesson is the booster's to mark done";

@@ -118,6 +118,8 @@ struct LevelLesson {
   const char* hintWords;
 };
 
+void PrintTo(const LevelLesson& c, std::ostream* out) { *out << "level " << c.level; }
+
 class LevelLessonTest : public TutorialTest, public testing::WithParamInterface<LevelLesson> {};
 
 TEST_P(LevelLessonTest, TheAutoplayerCompletesTheLevelsLesson) {
@@ -182,7 +184,8 @@ TEST_P(AllLessonsDoneTest, AStoreThatHasHadEveryLessonSeesNoHint) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, AllLessonsDoneTest, testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Levels, AllLessonsDoneTest, testing::Values(1, 2, 3, 4),
+                         [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace tutorial_testing
