@@ -145,9 +145,11 @@ function start() {
     },
     // A run that ends in the page's loop (--frames, a replay) ends through exit().
     onExit: ended,
-    // A run that ends before its loop (a flag the game refuses) returns from main(): the loop never began.
+    // A run that ends before its loop (a flag the game refuses) returns its status from main(). A main()
+    // that returns 0 has left the game to the page: its data folder may still be coming in from IndexedDB
+    // before its first frame, and its end comes through onExit.
     postRun: [() => {
-      if (typeof EXITSTATUS === 'number' && !Browser.mainLoop.func) ended(EXITSTATUS);
+      if (typeof EXITSTATUS === 'number' && EXITSTATUS !== 0 && !Browser.mainLoop.func) ended(EXITSTATUS);
     }],
     onAbort: (what) => showProblem('Seesaw Duel has stopped: ' + what),
   };

@@ -12,8 +12,16 @@ async function openLab(browser) {
   lab = await context.newPage();
 }
 
-// Runs in the page before its scripts: a canvas asked to become 0 x 0 keeps its size, and so its picture.
-function keepCanvasSize() {
+// Runs in the page before its scripts, for a picture of a run's last frame however late it is taken: the
+// game's WebGL canvas keeps what was last drawn on it (else the browser may show a frame half begun, or
+// nothing, once it has composited the page again), and a canvas asked to become 0 x 0 keeps its size (SDL
+// shrinks a closing window's canvas to nothing).
+function keepLastFrame() {
+  const getContext = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function(kind, attributes) {
+    const kept = kind === 'webgl2' || kind === 'webgl' ? { ...(attributes || {}), preserveDrawingBuffer: true } : attributes;
+    return getContext.call(this, kind, kept);
+  };
   for (const side of ['width', 'height']) {
     const property = Object.getOwnPropertyDescriptor(HTMLCanvasElement.prototype, side);
     Object.defineProperty(HTMLCanvasElement.prototype, side, {
@@ -35,12 +43,11 @@ class GamePage {
     page.on('console', (message) => this.lines.push(message.text()));
   }
 
-  // With `keepLastFrame`, a run that ends (a replay, --frames) leaves its last frame on the canvas: SDL sizes
-  // a closing window's canvas to nothing, which would blank it before a picture of the end can be taken.
-  static async open(context, address, query, viewport, { keepLastFrame = false } = {}) {
+  // With `lastFrame`, a run that ends (a replay, --frames) leaves its last frame on the canvas for a picture.
+  static async open(context, address, query, viewport, { lastFrame = false } = {}) {
     const page = await context.newPage();
     await page.setViewport({ ...viewport, hasTouch: true, isMobile: true });
-    if (keepLastFrame) await page.evaluateOnNewDocument(keepCanvasSize);
+    if (lastFrame) await page.evaluateOnNewDocument(keepLastFrame);
     const game = new GamePage(page, address);
     await game.go(query);
     return game;

@@ -107,8 +107,10 @@ const tests = [
       const reference = path.join(work, 'menu.png');
       native(['--screenshot', reference, '--at-frame', String(kMenuFrame), '--size', '540x960',
         '--seed', String(kMenuSeed), '--data-dir', freshFolder('menu-native')]);
-      const game = await GamePage.open(context, address, 'replay=tests/menu.replay.json', kPhone916, { keepLastFrame: true });
+      const game = await GamePage.open(context, address, 'replay=tests/menu.replay.json', kPhone916, { lastFrame: true });
       check(await game.waitForExit(60) === 0, 'the replay did not end well');
+      // The page tells the end once the game has played to it, not while its data folder is still coming in.
+      check(game.linesLike(/^state [0-9a-f]+$/).length === 1, 'the page said the game had ended before it played');
       const shot = await game.picture();
       fs.writeFileSync(path.join(work, 'menu-browser.png'), shot);
       const same = await measure(shot, fs.readFileSync(reference), kPlayGreen, kColourSlack);
