@@ -16,15 +16,15 @@ struct Label {
   engine::Color colour;
 };
 
-bool parse(const std::string& spec, Label& label) {
-  const auto first = spec.find(':');
-  const auto last = spec.rfind(':');
+bool parse(const std::string& argument, Label& label) {
+  const auto first = argument.find(':');
+  const auto last = argument.rfind(':');
   if (first == std::string::npos || last == first) return false;
-  label.name = spec.substr(0, first);
+  label.name = argument.substr(0, first);
   text_contrast::Area& a = label.area;
-  if (std::sscanf(spec.c_str() + first + 1, "%d,%d,%d,%d", &a.x, &a.y, &a.width, &a.height) != 4) return false;
+  if (std::sscanf(argument.c_str() + first + 1, "%d,%d,%d,%d", &a.x, &a.y, &a.width, &a.height) != 4) return false;
   unsigned rgb = 0;
-  if (std::sscanf(spec.c_str() + last + 1, "%x", &rgb) != 1) return false;
+  if (std::sscanf(argument.c_str() + last + 1, "%x", &rgb) != 1) return false;
   label.colour = {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
                   static_cast<float>(rgb & 0xFF) / 255.0f, 1.0f};
   return true;
