@@ -57,4 +57,4 @@ function serveSite(root) {
   });
 }
 
-module.exports = { kChromium, launchChromium, serveSite };
+module.exports = { kChromium, chromiumFlags, launchChromium, serveSite };
